@@ -1,0 +1,31 @@
+// Named file sources: folders of loose files and resource libraries whose
+// data resources of type "RAWDATA" serve as files. A name "src:file" names a
+// source; a plain name is looked up in the current source.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "driver/ResourceStream.h"
+
+class ResourceLibrary;
+
+struct ResourceSource {
+  uint32_t kind = 0;            // 1 folder, 3 resource library
+  std::string name;
+  std::string libraryFile;      // kind 3
+  ResourceLibrary* module = nullptr;  // kind 3, owned
+};
+
+// Registers a folder source (appended last); answers 0.
+int AddDirectorySource(const char* name);
+// Loads a library; answers 1, or 0 (nothing registered) when it cannot be read.
+int AddLibrarySource(const char* name, const char* libraryFile);
+// Unregisters and deletes every source of this name; clears the current
+// source when it has the name.
+void RemoveSource(const char* name);
+// The first source of this name becomes current; unchanged when none has it.
+void SetCurrentSource(const char* name);
+// Opens a file; null only for an empty file name or when no source can be
+// chosen. A missing file answers an empty stream.
+ResourceStream* OpenResource(const char* name, const char* mode);

@@ -1,0 +1,3 @@
+#include "driver/SdlDriverSlots.h"
+
+void SdlFillDisplaySlots(PlatformDriverOps& ops) { (void)ops; }

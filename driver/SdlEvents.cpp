@@ -1,0 +1,3 @@
+#include "driver/SdlDriverSlots.h"
+
+void SdlFillEventSlots(PlatformDriverOps& ops) { (void)ops; }

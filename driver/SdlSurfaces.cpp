@@ -1,0 +1,3 @@
+#include "driver/SdlDriverSlots.h"
+
+void SdlFillSurfaceSlots(PlatformDriverOps& ops) { (void)ops; }
