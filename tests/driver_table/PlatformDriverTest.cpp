@@ -129,9 +129,10 @@ PixelFormat Format(uint32_t bpp, uint32_t r, uint32_t g, uint32_t b, uint32_t a)
     shift = 0;
     loss = 8;
     if (!mask) return;
-    while (!((mask >> shift) & 1)) ++shift;
+    const uint64_t wide = mask;
+    while (!((wide >> shift) & 1)) ++shift;
     int bits = 0;
-    while ((mask >> (shift + bits)) & 1) ++bits;
+    while ((wide >> (shift + bits)) & 1) ++bits;
     loss = static_cast<uint8_t>(bits >= 8 ? 0 : 8 - bits);
   };
   fill(r, f.redMask, f.redShift, f.redLoss);
