@@ -6,3 +6,8 @@
 void SdlFillDisplaySlots(PlatformDriverOps& ops);  // start-up, display, ticks, timers
 void SdlFillSurfaceSlots(PlatformDriverOps& ops);  // surfaces, images, drawing
 void SdlFillEventSlots(PlatformDriverOps& ops);    // events, input state, cursors
+
+// A new descriptor over an SDL surface (references 1, the caller's; fields
+// copied from the surface); null for null. Released with FreeSurface; see
+// driver/SdlSurfaces.h for the reference rule.
+DriverSurface* SdlWrapSurface(SDL_Surface* surface);
