@@ -1,0 +1,25 @@
+// Nodes of one document by their "id" attribute (not owned).
+#pragma once
+
+#include <map>
+#include <string>
+
+class Node;
+
+class IdMap {
+ public:
+  IdMap();
+  IdMap(const IdMap& other);
+  IdMap& operator=(const IdMap& other);
+  virtual ~IdMap();
+
+  // Stores the node under the id, replacing an earlier node of that id.
+  // Nothing for a null or empty id.
+  void Add(Node* node, const char* id);
+  // The node stored under the id; null when absent.
+  Node* Find(const char* id) const;
+  size_t GetCount() const { return nodes_.size(); }
+
+ private:
+  std::map<std::string, Node*> nodes_;
+};
