@@ -1,0 +1,125 @@
+// The drawing context every Draw receives: bound to a target texture, with
+// an origin stack, a clip stack mirrored into the driver's clip rectangle,
+// a fill colour and a font with alignment for text. Every drawing call goes
+// through the driver's wrappers. A canvas is made for one drawing pass and
+// is not copied.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "driver/PlatformDriver.h"
+
+class Texture;
+class Font;
+struct Point;
+struct Rect;
+
+class Canvas {
+ public:
+  // Clip 0, 0, target width, target height; nothing is drawn until the clip
+  // is first applied (SetClip, IntersectClip or Translate). A null target,
+  // or one without a surface, makes a canvas that never draws.
+  explicit Canvas(Texture* target);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Saves the origin. PopOrigin restores the last one saved, keeping the
+  // clip where it is on the target; on an empty stack it changes nothing.
+  void PushOrigin();
+  void PopOrigin();
+  // Moves the origin; the clip keeps its place on the target.
+  void Translate(int dx, int dy);
+  int GetOriginX() const { return originX_; }
+  int GetOriginY() const { return originY_; }
+
+  // Text settings. Alignment: 0 left, 1 centre, 2 right. Vertical placement
+  // (as Font::DrawGlyph): 0 bottom, 1 baseline, 2 middle, other top at y.
+  void SetFont(Font* font) { font_ = font; }
+  Font* GetFont() const { return font_; }
+  void SetTextAlign(int align) { textAlign_ = align; }
+  int GetTextAlign() const { return textAlign_; }
+  void SetTextVAlign(int placement) { textVAlign_ = placement; }
+  int GetTextVAlign() const { return textVAlign_; }
+  void SetTextAlpha(int alpha) { textAlpha_ = alpha; }
+  int GetTextAlpha() const { return textAlpha_; }
+
+  // Adds the summed glyph widths and the summed glyph heights of the UTF-8
+  // text (no escapes, no kerning) to the outs; either out may be null.
+  void MeasureText(const char* text, int* width, int* height) const;
+  // Draws UTF-8 text with the font, aligned per line; "\n" starts a line
+  // 3/4 of the font height lower, "\sa" + digits one that many pixels lower.
+  void DrawTextLines(const char* text, int x, int y);
+
+  // Saves the clip. PopClip restores and applies the last one saved; on an
+  // empty stack it changes nothing.
+  void PushClip();
+  void PopClip();
+  // Replaces the clip (relative to the origin) and applies it.
+  void SetClip(const Rect& clip);
+  void SetClip(int x, int y, int w, int h);
+  Rect GetClip() const;
+  // Shrinks the clip to its intersection with a non-empty rectangle; an
+  // empty one changes nothing.
+  void IntersectClip(const Rect& rect);
+  void IntersectClip(int x, int y, int w, int h);
+  // True while nothing may be drawn (zero-sized clip, or never applied).
+  bool IsClipEmpty() const { return clipEmpty_; }
+
+  // Blits the source rectangle of the texture at x, y (relative to the
+  // origin) with the texture's surface alpha. A null texture or one
+  // without a surface is skipped.
+  void DrawTexture(Texture* texture, int sourceX, int sourceY, int sourceW, int sourceH,
+                   int x, int y);
+  void DrawTexture(Texture* texture, const Rect& source, int x, int y);
+
+  // Fill colour, components 0 to 255.
+  void SetColor(int red, int green, int blue);
+  int GetRed() const { return red_; }
+  int GetGreen() const { return green_; }
+  int GetBlue() const { return blue_; }
+  void SetAlpha(int alpha) { alpha_ = alpha; }
+  int GetAlpha() const { return alpha_; }
+
+  // Alpha-blended box in the fill colour covering w by h pixels.
+  void FillRect(const Rect& rect);
+  void FillRect(int x, int y, int w, int h);
+  // Raw fill of w by h pixels with a pixel value, no blending; not held
+  // back by an empty clip (the driver's clip still applies).
+  void ClearRect(const Rect& rect, uint32_t value);
+  void ClearRect(int x, int y, int w, int h, uint32_t value);
+
+  Texture* GetTarget() const { return target_; }
+
+ private:
+  struct Offset {
+    int x, y;
+  };
+  struct Box {
+    int x, y, w, h;
+  };
+  struct Line {
+    int width, height;
+  };
+
+  bool HasTarget() const;
+  void ApplyClip();
+  void DrawOnTarget(const DrawCommand& command);
+  void MeasureLines(const std::u16string& units, std::vector<Line>* lines) const;
+  int LineStart(int x, int width) const;
+
+  std::vector<Offset> originStack_;
+  int originX_ = 0, originY_ = 0;
+  Font* font_ = nullptr;
+  int textAlign_ = 0;
+  int textVAlign_ = 1;
+  int textAlpha_ = 255;
+  std::vector<Box> clipStack_;
+  Box clip_{0, 0, 0, 0};
+  bool clipEmpty_ = true;
+  int red_ = 0, green_ = 0, blue_ = 0;
+  int alpha_ = 255;
+  Texture* target_;
+};
