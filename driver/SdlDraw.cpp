@@ -1,15 +1,191 @@
-#include "driver/SdlSurfaces.h"
+#include <SDL.h>
+#include <SDL_gfxPrimitives.h>
+#include <SDL_rotozoom.h>
 
-#include <SDL/SDL.h>
+#include <cmath>
+
+#include "driver/SdlSurfaces.h"
 
 namespace {
 
+// Drawing state. The target and texture are only referred to; their
+// holders keep them alive while they are set.
 DriverSurface* g_renderTarget = nullptr;
 DriverSurface* g_boundTexture = nullptr;
+uint32_t g_clearColour = 0;
+uint32_t g_states = 0;
+ClipRect g_lastClip = {0, 0, 0, 0};
+
+// A coordinate: add 0.5 and truncate toward zero, kept to the 16-bit range
+// SDL and SDL_gfx take (a NaN reads 0).
+int16_t Coordinate(float value) {
+  double v = double(value) + 0.5;
+  if (!(v == v)) return 0;
+  if (v < -32768.0) return -32768;
+  if (v > 32767.0) return 32767;
+  return int16_t(v);
+}
+
+uint16_t Extent(long long value) {
+  return value <= 0 ? 0 : value > 65535 ? 65535 : uint16_t(value);
+}
+
+int16_t Offset(long long value) {
+  return value < -32768 ? -32768 : value > 32767 ? 32767 : int16_t(value);
+}
+
+// The render target's surface, else the current display's screen.
+SDL_Surface* Target() {
+  if (g_renderTarget) return g_renderTarget->native;
+  Display* display = PlatformDriver::GetCurrentDisplay();
+  return display ? display->sdlScreen : nullptr;
+}
+
+DriverSurface* SetRenderTarget(DriverSurface* surface) {
+  DriverSurface* previous = g_renderTarget;
+  g_renderTarget = surface;
+  return previous;
+}
+
+DriverSurface* GetRenderTarget() { return g_renderTarget; }
+
+void SetClearColor(uint32_t colour) { g_clearColour = colour; }
+
+void Clear() {
+  SDL_Surface* target = Target();
+  if (target) SDL_FillRect(target, &target->clip_rect, g_clearColour);
+}
+
+void SetClipRect(int x, int y, int w, int h) {
+  long long cx = x, cy = y, cw = w, ch = h;
+  if (cx < 0) {
+    cw += cx;
+    cx = 0;
+  }
+  if (cy < 0) {
+    ch += cy;
+    cy = 0;
+  }
+  g_lastClip = ClipRect{float(cx), float(cy), float(cw), float(ch)};
+  SDL_Surface* target = Target();
+  if (!target) return;
+  if (cx + cw > target->w) cw = target->w;
+  if (cy + ch > target->h) ch = target->h;
+  SDL_Rect rect = {Offset(cx), Offset(cy), Extent(cw), Extent(ch)};
+  SDL_SetClipRect(target, &rect);
+  if (g_renderTarget && g_renderTarget->native == target) {
+    const SDL_Rect& clip = target->clip_rect;  // what SDL kept, within the target
+    g_renderTarget->clip = ClipRect{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
+  }
+}
+
+void GetClipRect(ClipRect* out) {
+  if (out) *out = g_lastClip;
+}
+
+void EnableStates(uint32_t bits) { g_states |= bits; }
+void DisableStates(uint32_t bits) { g_states &= ~bits; }
+void BindTexture(DriverSurface* surface) { g_boundTexture = surface; }
+
+bool On(uint32_t bit) { return (g_states & bit) != 0; }
+
+void BlitTexture(SDL_Surface* target, const DrawCommand& c, int16_t x0, int16_t y0) {
+  SDL_Surface* texture = g_boundTexture->native;
+  int16_t u0 = Coordinate(c.vertex[0].u), v0 = Coordinate(c.vertex[0].v);
+  long long sw = Coordinate(c.vertex[1].u) - u0, sh = Coordinate(c.vertex[1].v) - v0;
+  if (On(kStateFilled)) return;
+  if (On(kStateTextureAlpha)) SDL_SetAlpha(texture, SDL_SRCALPHA, g_boundTexture->alpha);
+  SDL_Rect source = {u0, v0, Extent(sw), Extent(sh)};
+  SDL_Rect place = {x0, y0, 0, 0};
+  if (On(kStateUnscaled)) {
+    // SDL cannot blit a surface onto itself.
+    if (texture != target) SDL_BlitSurface(texture, &source, target, &place);
+    return;
+  }
+  if (sw <= 0 || sh <= 0 || texture->w <= 0 || texture->h <= 0) return;
+  SDL_Surface* copy = zoomSurface(texture, double(sw) / texture->w, double(sh) / texture->h,
+                                  SMOOTHING_ON);
+  if (!copy) return;
+  SDL_SetAlpha(copy, texture->flags & SDL_SRCALPHA, texture->format->alpha);
+  SDL_BlitSurface(copy, &source, target, &place);
+  SDL_FreeSurface(copy);
+}
+
+void DrawRectangle(SDL_Surface* target, const DrawCommand& c) {
+  int16_t x0 = Coordinate(c.vertex[0].x), y0 = Coordinate(c.vertex[0].y);
+  int16_t x1 = Coordinate(c.vertex[1].x), y1 = Coordinate(c.vertex[1].y);
+  uint32_t colour = c.vertex[0].colour;
+  if (On(kStateTextured) && g_boundTexture && g_boundTexture->native) {
+    BlitTexture(target, c, x0, y0);
+  } else if (On(kStateFilled)) {
+    SDL_Rect rect = {x0, y0, Extent(x1 - x0), Extent(y1 - y0)};
+    if (rect.w > 0 && rect.h > 0) SDL_FillRect(target, &rect, colour);
+  } else if (On(kStateBox)) {
+    boxColor(target, x0, y0, x1, y1, colour);
+  }
+}
+
+void DrawPrimitive(const DrawCommand* command) {
+  SDL_Surface* target = Target();
+  if (!command || !target) return;
+  const DrawCommand& c = *command;
+  const DrawVertex* v = c.vertex;
+  uint32_t colour = v[0].colour;
+  bool solid = !On(kStateTextured) && On(kStateFilled);
+  switch (c.kind) {
+    case kDrawPoint:
+      pixelColor(target, Coordinate(v[0].x), Coordinate(v[0].y), colour);
+      break;
+    case kDrawLine:
+      lineColor(target, Coordinate(v[0].x), Coordinate(v[0].y), Coordinate(v[1].x),
+                Coordinate(v[1].y), colour);
+      break;
+    case kDrawTriangle:
+      if (solid)
+        filledTrigonColor(target, Coordinate(v[0].x), Coordinate(v[0].y), Coordinate(v[1].x),
+                          Coordinate(v[1].y), Coordinate(v[2].x), Coordinate(v[2].y), colour);
+      break;
+    case kDrawRectangle:
+      DrawRectangle(target, c);
+      break;
+    case kDrawQuad:
+      if (solid) {
+        Sint16 xs[4], ys[4];
+        for (int i = 0; i < 4; ++i) {
+          xs[i] = Coordinate(v[i].x);
+          ys[i] = Coordinate(v[i].y);
+        }
+        filledPolygonColor(target, xs, ys, 4, colour);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawPrimitives(const DrawCommand* const* commands, int count) {
+  if (!commands) return;
+  for (int i = 0; i < count; ++i)
+    if (commands[i]) DrawPrimitive(commands[i]);
+}
 
 }  // namespace
 
 void SdlForgetDrawSurface(DriverSurface* surface) {
   if (g_renderTarget == surface) g_renderTarget = nullptr;
   if (g_boundTexture == surface) g_boundTexture = nullptr;
+}
+
+void SdlFillDrawSlots(PlatformDriverOps& ops) {
+  ops.SetRenderTarget = SetRenderTarget;
+  ops.GetRenderTarget = GetRenderTarget;
+  ops.SetClearColor = SetClearColor;
+  ops.Clear = Clear;
+  ops.SetClipRect = SetClipRect;
+  ops.GetClipRect = GetClipRect;
+  ops.DrawPrimitive = DrawPrimitive;
+  ops.DrawPrimitives = DrawPrimitives;
+  ops.EnableStates = EnableStates;
+  ops.DisableStates = DisableStates;
+  ops.BindTexture = BindTexture;
 }

@@ -34,3 +34,7 @@ void SdlForgetDrawSurface(DriverSurface* surface);
 
 // The descriptor's fields, refreshed from its SDL surface.
 void SdlRefreshSurface(DriverSurface* surface);
+
+// Fills the drawing slots: render target, clip, clear, states, texture
+// binding and the primitives.
+void SdlFillDrawSlots(PlatformDriverOps& ops);
