@@ -47,6 +47,14 @@ void PlatformDriver::SetDisplayMode(Display* display, int mode) {
 
 Display* PlatformDriver::GetCurrentDisplay() { QV_CALL(GetCurrentDisplay, nullptr); }
 
+void PlatformDriver::UpdateRect(Display* display, int x, int y, int w, int h) {
+  QV_CALL_VOID(UpdateRect, display, x, y, w, h);
+}
+
+void PlatformDriver::UpdateRects(Display* display, const ScreenRect* rects, int count) {
+  QV_CALL_VOID(UpdateRects, display, rects, count);
+}
+
 void PlatformDriver::Flip(Display* display) { QV_CALL_VOID(Flip, display); }
 
 void PlatformDriver::SetShowWindow(Display* display, int show) {

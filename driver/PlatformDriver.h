@@ -259,6 +259,8 @@ struct PlatformDriver {
   static Display* OpenDisplay(int width, int height, int bpp, uint32_t flags);
   static void SetDisplayMode(Display* display, int mode);
   static Display* GetCurrentDisplay();
+  static void UpdateRect(Display* display, int x, int y, int w, int h);
+  static void UpdateRects(Display* display, const ScreenRect* rects, int count);
   static void Flip(Display* display);
   static void SetShowWindow(Display* display, int show);
   static void SetPlatformInfoCallback(PlatformInfoCallback callback, void* argument);
