@@ -17,9 +17,12 @@ struct ResourceSource {
   ResourceLibrary* module = nullptr;  // kind 3, owned
 };
 
-// Registers a folder source (appended last); answers 0.
+// Registers a folder source (appended last); answers 0. Its file names are
+// relative to the current folder; '\\' separates folders as '/' does, and a
+// file opened for reading is also found in another letter case.
 int AddDirectorySource(const char* name);
-// Loads a library; answers 1, or 0 (nothing registered) when it cannot be read.
+// Reads a PE library file whole; answers 1, or 0 (nothing registered) when
+// it cannot be read or is damaged. Its data stay valid until it is removed.
 int AddLibrarySource(const char* name, const char* libraryFile);
 // Unregisters and deletes every source of this name; clears the current
 // source when it has the name.
@@ -27,5 +30,6 @@ void RemoveSource(const char* name);
 // The first source of this name becomes current; unchanged when none has it.
 void SetCurrentSource(const char* name);
 // Opens a file; null only for an empty file name or when no source can be
-// chosen. A missing file answers an empty stream.
+// chosen. A missing file answers an empty stream. The caller closes it with
+// ResourceStream::Close. mode is an fopen mode, used by folder sources only.
 ResourceStream* OpenResource(const char* name, const char* mode);

@@ -15,7 +15,7 @@ struct ResourceStream {
   static bool Eof(ResourceStream* stream);
   // whence 0 start, 1 current, 2 end; answers 0 done, 1 refused.
   static int Seek(ResourceStream* stream, long offset, int whence);
-  // Position, or -1 for a stream without a file.
+  // Position; -1 for a loose-file stream without a file or another kind.
   static long Tell(ResourceStream* stream);
   // Number of whole items read.
   static size_t Read(void* buffer, size_t size, size_t count, ResourceStream* stream);
