@@ -1,0 +1,36 @@
+// Document: the root group of one XUI screen and the holder of its dirty
+// region, in screen coordinates and always inside 0,0,800,600. Every
+// invalidation in the tree ends up here; the render walk repaints only what
+// is dirty and then clears it. Deleting a document deletes its whole tree.
+#pragma once
+
+#include "framework/core/Group.h"
+#include "framework/core/Region.h"
+
+class Document : public Group {
+ public:
+  Document();
+  // Builds an empty document (nothing of the other is taken).
+  Document(const Document& other);
+  // Does nothing.
+  Document& operator=(const Document& other);
+  ~Document() override;
+
+  // The fixed screen size.
+  static const int32_t kScreenWidth = 800;
+  static const int32_t kScreenHeight = 600;
+
+  bool IsDirty() const { return !dirty_.IsEmpty(); }
+  void InvalidateAll();
+  // Screen coordinates; the part inside the screen is added.
+  void InvalidateRect(const Rect& rect);
+  void InvalidateRegion(const Region& region);
+  void ClearDirty() { dirty_.Clear(); }
+  Region GetDirtyRegion() const { return dirty_; }
+  const Region& DirtyRegion() const { return dirty_; }
+  // Each dirty rectangle cut to the rectangle, added in index order.
+  Region GetDirtyIn(const Rect& rect) const;
+
+ private:
+  Region dirty_;
+};

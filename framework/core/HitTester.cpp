@@ -1,0 +1,54 @@
+#include "framework/core/HitTester.h"
+
+#include "framework/core/Container.h"
+#include "framework/core/Group.h"
+
+HitTester::~HitTester() = default;
+
+Node* HitTester::Find(Node* root, int32_t x, int32_t y, int32_t maxDepth) {
+  if (!root) return nullptr;
+  maxDepth_ = maxDepth;
+  return Dispatch(root, x, y, -1);
+}
+
+Node* HitTester::Dispatch(Node* node, int32_t x, int32_t y, int32_t depth) {
+  if (!node || !node->HasFlags(kFlagTraverse | kFlagRender) || !IsDepthAllowed(depth)) {
+    return nullptr;
+  }
+  if (node->IsA(kTypeContainer)) return VisitContainer(node, x, y, depth);
+  if (node->IsA(kTypeControl)) return VisitControl(node, x, y);
+  if (node->IsA(kTypeGroup)) return VisitGroup(node, x, y, depth);
+  return nullptr;
+}
+
+Node* HitTester::VisitContainer(Node* node, int32_t x, int32_t y, int32_t depth) {
+  Container* container = static_cast<Container*>(node);
+  Rect bounds;
+  container->GetBounds(bounds, false);
+  const int32_t localX = ClampToInt32(int64_t(x) - bounds.x);
+  const int32_t localY = ClampToInt32(int64_t(y) - bounds.y);
+  // By index with a fresh range check each step: a refined visit may change
+  // the list.
+  for (int32_t i = container->GetChildCount() - 1; i >= 0; --i) {
+    Control* child = container->GetChild(i);
+    if (!child) continue;
+    if (Node* hit = Dispatch(child, localX, localY, depth + 1)) return hit;
+  }
+  if (depth < 0) return nullptr;
+  return VisitControl(node, x, y);
+}
+
+Node* HitTester::VisitControl(Node* node, int32_t x, int32_t y) {
+  Rect bounds;
+  static_cast<Control*>(node)->GetBounds(bounds, false);
+  if (x >= bounds.x && x < bounds.Right() && y >= bounds.y && y < bounds.Bottom()) return node;
+  return nullptr;
+}
+
+Node* HitTester::VisitGroup(Node* node, int32_t x, int32_t y, int32_t depth) {
+  Group* group = static_cast<Group*>(node);
+  for (int32_t i = group->GetChildCount() - 1; i >= 0; --i) {
+    if (Node* hit = Dispatch(group->GetChild(i), x, y, depth + 1)) return hit;
+  }
+  return nullptr;
+}

@@ -1,0 +1,100 @@
+#include "framework/core/Node.h"
+
+#include "framework/core/Container.h"
+#include "framework/core/Group.h"
+#include "framework/core/Walk.h"
+
+Node::Node(uint32_t type) : type_(type) {}
+
+Node::Node(const Node& other) : type_(other.type_), flags_(other.flags_) {}
+
+Node& Node::operator=(const Node&) { return *this; }
+
+Node::~Node() {
+  WalkScope::Forget(this);
+  if (!parent_) return;
+  // Still listed by the parent: take it out so the parent never holds a
+  // dangling child.
+  if (parent_->IsA(kTypeContainer)) {
+    static_cast<Container*>(parent_)->ForgetNode(this);
+  } else if (parent_->IsA(kTypeGroup)) {
+    static_cast<Group*>(parent_)->ForgetNode(this);
+  }
+  parent_ = nullptr;
+}
+
+bool Node::FrameworkIsA(uint32_t type, uint32_t code) {
+  switch (code) {
+    case kTypeControl:
+      return type >= kTypeControl && type <= kTypeCursor && type != kTypeDialog;
+    case kTypeContainer:
+      return type == kTypeContainer || type == kTypeDialog;
+    case kTypeGroup:
+      return type == kTypeGroup || type == kTypeDocument;
+    case kTypeResource:
+      return type >= kTypeResource && type <= kTypeTexture;
+    default:
+      return code >= 1 && code <= 24 && type == code;
+  }
+}
+
+bool Node::IsA(uint32_t code) const { return FrameworkIsA(type_, code); }
+
+void Node::OnParentChanged(Node*) {}
+
+void Node::OnFlagsChanged(uint32_t) {}
+
+void Node::SetParent(Node* parent) {
+  parent_ = parent;
+  OnParentChanged(parent);
+}
+
+void Node::SetFlag(uint32_t mask, bool on) {
+  if (on) {
+    flags_ |= mask;
+  } else {
+    flags_ &= ~mask;
+  }
+  OnFlagsChanged(flags_);
+}
+
+void Node::ClearFlag(uint32_t mask) {
+  flags_ &= ~mask;
+  OnFlagsChanged(flags_);
+}
+
+void Node::SetFlags(uint32_t flags) {
+  flags_ = flags;
+  OnFlagsChanged(flags_);
+}
+
+void Node::DetachFromParent() {
+  if (!parent_) return;
+  if (parent_->IsA(kTypeContainer)) {
+    Container* container = static_cast<Container*>(parent_);
+    int index = container->FindChildNode(this);
+    if (index >= 0) {
+      container->RemoveChildAt(index);
+      return;
+    }
+    container->ForgetNode(this);
+  } else if (parent_->IsA(kTypeGroup)) {
+    Group* group = static_cast<Group*>(parent_);
+    if (group->GetChildIndex(this) >= 0) {
+      group->RemoveChild(this);
+      return;
+    }
+  }
+  SetParent(nullptr);
+}
+
+void Node::DeleteLater() {
+  DetachFromParent();
+  WalkScope::DeferDelete(this);
+}
+
+bool Node::MarkVisited(uint32_t walkId) {
+  if (walkMark_ == walkId) return false;
+  walkMark_ = walkId;
+  return true;
+}

@@ -1,0 +1,75 @@
+// Node: the base of every object in an XUI tree. It carries a type code
+// (standing in for run-time type information: test IsA before a downcast),
+// a parent link (not owned) and the flag word the walks read.
+//
+// Ownership: a container or group owns the nodes in its child list and
+// deletes them with itself. A node deleted while still listed by its parent
+// is taken out of that list first (quietly, without invalidation), so a
+// parent never holds a dangling child.
+//
+// Deferred deletion: DeleteLater takes the node out of its parent at once
+// (as RemoveChild does) and frees it when the outermost walk running now
+// (update, invalidation, render or event walk) ends; outside any walk it
+// frees the node at once. Use it for a node that removes itself, or a screen
+// that is replaced, from inside Update or HandleEvent.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/TypeCodes.h"
+
+class Node {
+ public:
+  explicit Node(uint32_t type);
+  // A copy takes the type and the flags; it has no parent (it is in no
+  // child list).
+  Node(const Node& other);
+  // Assignment keeps this node's type, parent and flags.
+  Node& operator=(const Node& other);
+  virtual ~Node();
+
+  // The framework's answer, from the node's own type code: 3 (control) for
+  // 3, 4, 5, 6, 8, 9, 10, 11, 12, 13 (not a dialog, 7); 6 (container) for 6
+  // and 7; 15 (group) for 15 and 16; 18 (resource) for 18 to 24; any other
+  // code from 1 to 24 for that code only; false outside 1 to 24. A game
+  // class overrides it: true for its own code and the codes it lists, else
+  // this answer.
+  virtual bool IsA(uint32_t code) const;
+  virtual void OnParentChanged(Node* parent);
+  virtual void OnFlagsChanged(uint32_t flags);
+
+  uint32_t GetType() const { return type_; }
+  Node* GetParent() const { return parent_; }
+  // Stores the link only (no child list changes), then OnParentChanged.
+  void SetParent(Node* parent);
+
+  // Each of these three calls OnFlagsChanged with the new word.
+  void SetFlag(uint32_t mask, bool on);
+  void ClearFlag(uint32_t mask);
+  void SetFlags(uint32_t flags);
+  // True when every bit of the mask is set.
+  bool HasFlags(uint32_t mask) const { return (flags_ & mask) == mask; }
+  uint32_t GetFlags() const { return flags_; }
+
+  // See the header comment. The node must have been made with new.
+  void DeleteLater();
+
+  // The framework's answer for a type code (what Node::IsA gives).
+  static bool FrameworkIsA(uint32_t type, uint32_t code);
+
+  // Takes the node out of its parent's child list (Container::RemoveChild
+  // or Group::RemoveChild) or, when the parent does not list it, only
+  // clears the link. Nothing when there is no parent.
+  void DetachFromParent();
+
+ private:
+  friend class WalkScope;
+
+  // True the first time a walk with this id reaches the node.
+  bool MarkVisited(uint32_t walkId);
+
+  uint32_t type_;
+  Node* parent_ = nullptr;
+  uint32_t flags_ = kFlagsAll;
+  uint32_t walkMark_ = 0;
+};

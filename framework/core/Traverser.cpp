@@ -1,0 +1,5 @@
+#include "framework/core/Traverser.h"
+
+Traverser::~Traverser() = default;
+
+void Traverser::Traverse(Node*) {}

@@ -1,0 +1,116 @@
+#include "framework/core/Walk.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "framework/core/Container.h"
+#include "framework/core/Group.h"
+#include "framework/core/Node.h"
+
+namespace {
+
+struct WalkState {
+  // Pointers the running walks hold: each scope's watched node, and each
+  // snapshot's owner followed by its children. Used as a stack.
+  std::vector<Node*> slots;
+  std::vector<Node*> deferred;
+  int depth = 0;
+  uint32_t lastId = 0;
+};
+
+// Never destroyed: nodes may be deleted during static destruction.
+WalkState& State() {
+  static WalkState* state = new WalkState;
+  return *state;
+}
+
+void FlushDeferred() {
+  WalkState& s = State();
+  while (!s.deferred.empty()) {
+    std::vector<Node*> batch;
+    batch.swap(s.deferred);
+    for (Node* node : batch) delete node;
+  }
+}
+
+}  // namespace
+
+WalkScope::WalkScope() {
+  WalkState& s = State();
+  if (++s.lastId == 0) s.lastId = 1;
+  id_ = s.lastId;
+  ++s.depth;
+  watchSlot_ = int(s.slots.size());
+  s.slots.push_back(nullptr);
+}
+
+WalkScope::~WalkScope() {
+  WalkState& s = State();
+  s.slots.resize(std::size_t(watchSlot_));
+  if (--s.depth == 0) FlushDeferred();
+}
+
+bool WalkScope::Visit(Node* node) { return node->MarkVisited(id_); }
+
+void WalkScope::Watch(Node* node) { State().slots[std::size_t(watchSlot_)] = node; }
+
+Node* WalkScope::Watched() const { return State().slots[std::size_t(watchSlot_)]; }
+
+bool WalkScope::InWalk() { return State().depth > 0; }
+
+void WalkScope::DeferDelete(Node* node) {
+  if (!node) return;
+  WalkState& s = State();
+  if (s.depth == 0) {
+    delete node;
+    return;
+  }
+  for (Node* queued : s.deferred) {
+    if (queued == node) return;
+  }
+  s.deferred.push_back(node);
+}
+
+void WalkScope::Forget(Node* node) {
+  WalkState& s = State();
+  for (Node*& slot : s.slots) {
+    if (slot == node) slot = nullptr;
+  }
+  for (std::size_t i = 0; i < s.deferred.size(); ++i) {
+    if (s.deferred[i] == node) {
+      s.deferred.erase(s.deferred.begin() + long(i));
+      break;
+    }
+  }
+}
+
+ChildSnapshot::ChildSnapshot(Container* owner) {
+  const DynArray<Control*>& children = owner->Children();
+  WalkState& s = State();
+  first_ = int(s.slots.size());
+  count_ = children.GetCount();
+  s.slots.push_back(owner);
+  for (Control* child : children) s.slots.push_back(child);
+}
+
+ChildSnapshot::ChildSnapshot(Group* owner) {
+  const DynArray<Node*>& children = owner->Children();
+  WalkState& s = State();
+  first_ = int(s.slots.size());
+  count_ = children.GetCount();
+  s.slots.push_back(owner);
+  for (Node* child : children) s.slots.push_back(child);
+}
+
+ChildSnapshot::~ChildSnapshot() { State().slots.resize(std::size_t(first_)); }
+
+Node* ChildSnapshot::At(int index) const {
+  if (index < 0 || index >= count_) return nullptr;
+  const WalkState& s = State();
+  Node* owner = s.slots[std::size_t(first_)];
+  Node* child = s.slots[std::size_t(first_ + 1 + index)];
+  if (!owner || !child || child->GetParent() != owner) return nullptr;
+  return child;
+}
+
+bool ChildSnapshot::OwnerAlive() const { return State().slots[std::size_t(first_)] != nullptr; }

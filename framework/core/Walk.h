@@ -1,0 +1,70 @@
+// Support shared by the walks so that a tree may change under its own walk:
+// a node that removes itself, moves to another container, is deleted or
+// replaces the screen that holds it, from inside Update, Draw or
+// HandleEvent.
+//
+// Rules every walk built on these keeps:
+// - at each level the walk visits the children listed when it entered the
+//   level, in that order; a child that has left the level before its turn
+//   (removed, moved elsewhere, deleted) is skipped, and children added
+//   meanwhile wait for the next walk;
+// - a node is visited at most once per walk, even if it moves to a place
+//   the walk reaches later;
+// - a node deleted during the walk is never touched again by it;
+// - nodes given to Node::DeleteLater are freed when the outermost walk ends.
+#pragma once
+
+#include <cstdint>
+
+class Node;
+class Container;
+class Group;
+
+// One per running walk (made on the stack by Traverse). The outermost one
+// frees the deferred deletions when it ends.
+class WalkScope {
+ public:
+  WalkScope();
+  ~WalkScope();
+  WalkScope(const WalkScope&) = delete;
+  WalkScope& operator=(const WalkScope&) = delete;
+
+  // True the first time this walk reaches the node.
+  bool Visit(Node* node);
+
+  // A node pointer the walk keeps across calls into nodes; it reads null
+  // once that node is deleted.
+  void Watch(Node* node);
+  Node* Watched() const;
+
+  // True while any walk runs.
+  static bool InWalk();
+  // Queues a detached node for deletion at the end of the outermost walk.
+  static void DeferDelete(Node* node);
+  // Called by ~Node: forgets every pointer to the node the walks hold.
+  static void Forget(Node* node);
+
+ private:
+  uint32_t id_;
+  int watchSlot_ = -1;
+};
+
+// The child list of one container or group as it was when the walk entered
+// it. At answers null for a child that is gone or no longer a child of the
+// owner, and OwnerAlive turns false once the owner is deleted.
+class ChildSnapshot {
+ public:
+  explicit ChildSnapshot(Container* owner);
+  explicit ChildSnapshot(Group* owner);
+  ~ChildSnapshot();
+  ChildSnapshot(const ChildSnapshot&) = delete;
+  ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+
+  int Count() const { return count_; }
+  Node* At(int index) const;
+  bool OwnerAlive() const;
+
+ private:
+  int first_ = 0;  // the owner's slot, then the children's
+  int count_ = 0;
+};
