@@ -1,0 +1,256 @@
+#include "framework/render/Canvas.h"
+
+#include <climits>
+
+#include "framework/core/Geometry.h"
+#include "framework/render/Font.h"
+#include "framework/render/Saturate.h"
+#include "framework/render/Texture.h"
+#include "framework/render/Utf8.h"
+
+namespace {
+
+DrawCommand RectangleCommand(int x0, int y0, int x1, int y1, uint32_t colour) {
+  DrawCommand command{};
+  command.kind = kDrawRectangle;
+  command.vertex[0].x = static_cast<float>(x0);
+  command.vertex[0].y = static_cast<float>(y0);
+  command.vertex[0].colour = colour;
+  command.vertex[1].x = static_cast<float>(x1);
+  command.vertex[1].y = static_cast<float>(y1);
+  return command;
+}
+
+uint32_t Byte(int value) { return static_cast<uint32_t>(value) & 0xFFu; }
+
+bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+
+}  // namespace
+
+Canvas::Canvas(Texture* target) : target_(target) {
+  if (target_) {
+    clip_.w = target_->GetWidth();
+    clip_.h = target_->GetHeight();
+  }
+}
+
+Canvas::~Canvas() = default;
+
+bool Canvas::HasTarget() const { return target_ && target_->GetSurface(); }
+
+void Canvas::ApplyClip() {
+  if (clip_.w < 0) clip_.w = 0;
+  if (clip_.h < 0) clip_.h = 0;
+  clipEmpty_ = clip_.w == 0 || clip_.h == 0;
+  if (!HasTarget()) return;
+  DriverSurface* previous = PlatformDriver::SetRenderTarget(target_->GetSurface());
+  PlatformDriver::SetClipRect(SaturatingAdd(clip_.x, originX_), SaturatingAdd(clip_.y, originY_),
+                              clip_.w, clip_.h);
+  PlatformDriver::SetRenderTarget(previous);
+}
+
+void Canvas::DrawOnTarget(const DrawCommand& command) {
+  DriverSurface* previous = PlatformDriver::SetRenderTarget(target_->GetSurface());
+  PlatformDriver::DrawPrimitive(&command);
+  PlatformDriver::SetRenderTarget(previous);
+}
+
+void Canvas::PushOrigin() { originStack_.push_back({originX_, originY_}); }
+
+void Canvas::PopOrigin() {
+  if (originStack_.empty()) return;
+  Offset top = originStack_.back();
+  originStack_.pop_back();
+  clip_.x = SaturatingAdd(clip_.x, static_cast<long long>(originX_) - top.x);
+  clip_.y = SaturatingAdd(clip_.y, static_cast<long long>(originY_) - top.y);
+  originX_ = top.x;
+  originY_ = top.y;
+}
+
+void Canvas::Translate(int dx, int dy) {
+  int absoluteX = SaturatingAdd(clip_.x, originX_);
+  int absoluteY = SaturatingAdd(clip_.y, originY_);
+  originX_ = SaturatingAdd(originX_, dx);
+  originY_ = SaturatingAdd(originY_, dy);
+  clip_.x = SaturatingAdd(absoluteX, -static_cast<long long>(originX_));
+  clip_.y = SaturatingAdd(absoluteY, -static_cast<long long>(originY_));
+  ApplyClip();
+}
+
+void Canvas::PushClip() { clipStack_.push_back(clip_); }
+
+void Canvas::PopClip() {
+  if (clipStack_.empty()) return;
+  clip_ = clipStack_.back();
+  clipStack_.pop_back();
+  ApplyClip();
+}
+
+void Canvas::SetClip(int x, int y, int w, int h) {
+  clip_ = {x, y, w, h};
+  ApplyClip();
+}
+
+void Canvas::SetClip(const Rect& clip) { SetClip(clip.x, clip.y, clip.width, clip.height); }
+
+Rect Canvas::GetClip() const { return Rect(clip_.x, clip_.y, clip_.w, clip_.h); }
+
+void Canvas::IntersectClip(const Rect& rect) {
+  if (rect.IsEmpty()) return;
+  Rect clip = GetClip();
+  clip.Intersect(rect);
+  clip_ = {clip.x, clip.y, clip.width, clip.height};
+  ApplyClip();
+}
+
+void Canvas::IntersectClip(int x, int y, int w, int h) { IntersectClip(Rect(x, y, w, h)); }
+
+void Canvas::DrawTexture(Texture* texture, int sourceX, int sourceY, int sourceW, int sourceH,
+                         int x, int y) {
+  if (clipEmpty_ || !HasTarget() || !texture || !texture->GetSurface()) return;
+  DriverSurface* surface = texture->GetSurface();
+  int left = SaturatingAdd(x, originX_);
+  int top = SaturatingAdd(y, originY_);
+  DrawCommand command = RectangleCommand(left, top, SaturatingAdd(left, sourceW),
+                                         SaturatingAdd(top, sourceH), surface->alpha);
+  command.vertex[0].u = static_cast<float>(sourceX);
+  command.vertex[0].v = static_cast<float>(sourceY);
+  command.vertex[1].u = static_cast<float>(SaturatingAdd(sourceX, sourceW));
+  command.vertex[1].v = static_cast<float>(SaturatingAdd(sourceY, sourceH));
+  PlatformDriver::EnableStates(kStateTextureAlpha);
+  PlatformDriver::BindTexture(surface);
+  DrawOnTarget(command);
+  PlatformDriver::BindTexture(nullptr);
+}
+
+void Canvas::DrawTexture(Texture* texture, const Rect& source, int x, int y) {
+  DrawTexture(texture, source.x, source.y, source.width, source.height, x, y);
+}
+
+void Canvas::SetColor(int red, int green, int blue) {
+  red_ = red;
+  green_ = green;
+  blue_ = blue;
+}
+
+void Canvas::FillRect(int x, int y, int w, int h) {
+  if (clipEmpty_ || !HasTarget()) return;
+  int left = SaturatingAdd(x, originX_);
+  int top = SaturatingAdd(y, originY_);
+  uint32_t colour = Byte(red_) << 24 | Byte(green_) << 16 | Byte(blue_) << 8 | Byte(alpha_);
+  // Both corners are inside the box.
+  DrawCommand command = RectangleCommand(left, top, SaturatingAdd(left, static_cast<long long>(w) - 1),
+                                         SaturatingAdd(top, static_cast<long long>(h) - 1), colour);
+  PlatformDriver::DisableStates(kStateTextured);
+  PlatformDriver::EnableStates(kStateBox);
+  DrawOnTarget(command);
+  PlatformDriver::DisableStates(kStateBox);
+  PlatformDriver::EnableStates(kStateTextured);
+}
+
+void Canvas::FillRect(const Rect& rect) { FillRect(rect.x, rect.y, rect.width, rect.height); }
+
+void Canvas::ClearRect(int x, int y, int w, int h, uint32_t value) {
+  if (!HasTarget()) return;
+  int left = SaturatingAdd(x, originX_);
+  int top = SaturatingAdd(y, originY_);
+  DrawCommand command =
+      RectangleCommand(left, top, SaturatingAdd(left, w), SaturatingAdd(top, h), value);
+  PlatformDriver::EnableStates(kStateFilled);
+  DrawOnTarget(command);
+  PlatformDriver::DisableStates(kStateFilled);
+}
+
+void Canvas::ClearRect(const Rect& rect, uint32_t value) {
+  ClearRect(rect.x, rect.y, rect.width, rect.height, value);
+}
+
+void Canvas::MeasureText(const char* text, int* width, int* height) const {
+  if (!text) return;
+  std::u16string units = Utf8ToUtf16(text);
+  for (char16_t unit : units) {
+    int w = 0, h = 0;
+    if (font_) font_->GetGlyphSize(unit, &w, &h);
+    if (width) *width = SaturatingAdd(*width, w);
+    if (height) *height = SaturatingAdd(*height, h);
+  }
+}
+
+// One entry per line; "\n" and "\sa" + digits start a line. A "\s" not
+// followed by "a" is consumed without effect, as drawing does.
+void Canvas::MeasureLines(const std::u16string& units, std::vector<Line>* lines) const {
+  lines->assign(1, Line{0, 0});
+  size_t count = units.size();
+  for (size_t i = 0; i < count;) {
+    if (units[i] == u'\\' && i + 1 < count && units[i + 1] == u'n') {
+      lines->push_back(Line{0, 0});
+      i += 2;
+      continue;
+    }
+    if (units[i] == u'\\' && i + 1 < count && units[i + 1] == u's') {
+      i += 2;
+      if (i < count && units[i] == u'a') {
+        ++i;
+        while (i < count && IsDigit(units[i])) ++i;
+        lines->push_back(Line{0, 0});
+      }
+      continue;
+    }
+    int w = 0, h = 0;
+    if (font_) font_->GetGlyphSize(units[i], &w, &h);
+    Line& line = lines->back();
+    line.width = SaturatingAdd(line.width, w);
+    line.height = SaturatingAdd(line.height, h);
+    ++i;
+  }
+}
+
+int Canvas::LineStart(int x, int width) const {
+  if (textAlign_ == 1) return SaturatingAdd(x, -static_cast<long long>(width / 2));
+  if (textAlign_ == 2) return SaturatingAdd(x, -static_cast<long long>(width));
+  return x;
+}
+
+void Canvas::DrawTextLines(const char* text, int x, int y) {
+  if (clipEmpty_ || !HasTarget() || !text || !font_) return;
+  if (Texture* glyphs = font_->GetTexture()) glyphs->SetAlpha(textAlpha_, 1);
+  std::u16string units = Utf8ToUtf16(text);
+  std::vector<Line> lines;
+  MeasureLines(units, &lines);
+  size_t line = 0;
+  int penX = LineStart(x, lines[0].width);
+  int penY = y;
+  size_t count = units.size();
+  for (size_t i = 0; i < count;) {
+    char16_t unit = units[i];
+    if (unit == u'\\' && i + 1 < count && units[i + 1] == u'n') {
+      penY = SaturatingAdd(penY, 3LL * font_->GetHeight() / 4);
+      ++line;
+      penX = LineStart(x, lines[line].width);
+      i += 2;
+      continue;
+    }
+    if (unit == u'\\' && i + 1 < count && units[i + 1] == u's') {
+      i += 2;
+      if (i < count && units[i] == u'a') {
+        ++i;
+        int advance = 0;  // saturates instead of overflowing
+        for (; i < count && IsDigit(units[i]); ++i) {
+          int digit = units[i] - u'0';
+          advance = advance > (INT_MAX - digit) / 10 ? INT_MAX : advance * 10 + digit;
+        }
+        penY = SaturatingAdd(penY, advance);
+        ++line;
+        penX = LineStart(x, lines[line].width);
+      }
+      continue;
+    }
+    font_->DrawGlyph(this, unit, penX, penY, 0, textVAlign_);
+    int width = 0;
+    font_->GetGlyphSize(unit, &width, nullptr);
+    char16_t next = i + 1 < count ? units[i + 1] : 0;
+    float kerning = font_->GetKerning(unit & 0xFF, next & 0xFF);
+    penX = TruncateToInt(static_cast<double>(penX) + width + kerning);
+    ++i;
+  }
+}

@@ -1,0 +1,52 @@
+// A driver table for tests: drawing calls are recorded with the render
+// target, bound texture and state bits in force when they were made, and
+// surfaces are plain heap descriptors that follow the reference protocol
+// (each FreeSurface drops one reference; the last frees the descriptor).
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "driver/PlatformDriver.h"
+
+struct RecordedClip {
+  DriverSurface* target;
+  int x, y, w, h;
+};
+
+struct RecordedDraw {
+  DriverSurface* target;
+  DriverSurface* texture;
+  uint32_t states;
+  DrawCommand command;
+};
+
+class RecordingDriver {
+ public:
+  RecordingDriver();
+  ~RecordingDriver();
+
+  // A surface with references 1 and its own zeroed pixels.
+  DriverSurface* NewSurface(int w, int h, int bpp = 32, uint32_t alphaMask = 0xFF000000);
+
+  std::vector<RecordedClip> clips;
+  std::vector<RecordedDraw> draws;
+  std::vector<std::string> loaded;            // names given to LoadImage
+  std::map<std::string, std::pair<int, int>> images;  // LoadImage answers a new surface of this size
+  int freeCalls = 0;
+  int liveSurfaces = 0;
+  int zoomCalls = 0;
+  bool zoomFails = false;
+  DriverSurface* target = nullptr;
+  DriverSurface* bound = nullptr;
+  uint32_t states = 0;
+
+  static RecordingDriver* current;
+
+ private:
+  PlatformDriver table_{};
+  PlatformDriver* saved_;
+};
