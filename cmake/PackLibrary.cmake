@@ -18,8 +18,10 @@
 #   RESOURCES  explicit triples for other types: <type> is written as a
 #              resource-script type (RCDATA, or any word for a named type).
 #
-# Names are stored upper-case (the resource compiler does so, and lookups
-# ignore case); two names that differ only in case are refused.
+# The script is read as UTF-8. Names are stored upper-case in their ASCII
+# letters (the resource compiler does so, and lookups ignore ASCII case);
+# two names that differ only in case are refused. Paths and names cannot
+# hold ';' (CMake lists).
 # Needs x86_64-w64-mingw32-windres and -ld (Debian: binutils-mingw-w64-x86-64).
 
 function(_qv_find_pack_tools)
@@ -141,7 +143,7 @@ function(qv_pack_library target)
 
   add_custom_command(OUTPUT "${output}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${output_dir}"
-    COMMAND ${QV_WINDRES} --preprocessor=cat -J rc -O coff
+    COMMAND ${QV_WINDRES} --preprocessor=cat -c 65001 -J rc -O coff
             -i "${work}/resources.rc" -o "${work}/resources.o"
     COMMAND ${QV_PE_LD} --dll -e 0 --no-insert-timestamp -o "${output}" "${work}/resources.o"
     DEPENDS "${work}/resources.rc" ${paths}
