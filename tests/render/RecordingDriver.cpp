@@ -54,6 +54,36 @@ DriverSurface* Load(const char* name) {
   return R().NewSurface(found->second.first, found->second.second);
 }
 
+DriverCursor* MakeCursor(const uint8_t* data, const uint8_t* mask, int w, int h, int hotX,
+                         int hotY) {
+  if (R().cursorFails) return nullptr;
+  RecordedCursor record{};
+  record.cursor = new DriverCursor{};
+  std::memcpy(record.data, data, sizeof record.data);
+  std::memcpy(record.mask, mask, sizeof record.mask);
+  record.w = w;
+  record.h = h;
+  record.hotX = hotX;
+  record.hotY = hotY;
+  R().cursors.push_back(record);
+  ++R().liveCursors;
+  return record.cursor;
+}
+
+void FreeCursor(DriverCursor* cursor) {
+  if (!cursor) return;
+  delete cursor;
+  --R().liveCursors;
+}
+
+void ShowCursor(DriverCursor* cursor) { R().shown.push_back(cursor); }
+
+uint8_t Mouse(int* x, int* y) {
+  if (x) *x = R().mouseX;
+  if (y) *y = R().mouseY;
+  return 0;
+}
+
 }  // namespace
 
 RecordingDriver::RecordingDriver() : saved_(g_platformDriver) {
@@ -71,6 +101,10 @@ RecordingDriver::RecordingDriver() : saved_(g_platformDriver) {
   table_.ops.ZoomSurface = Zoom;
   table_.ops.RotateSurface = Rotate;
   table_.ops.LoadImage = Load;
+  table_.ops.CreateCursor = MakeCursor;
+  table_.ops.FreeCursor = FreeCursor;
+  table_.ops.SetCursor = ShowCursor;
+  table_.ops.GetMouseState = Mouse;
   g_platformDriver = &table_;
 }
 

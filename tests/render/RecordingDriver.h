@@ -17,6 +17,12 @@ struct RecordedClip {
   int x, y, w, h;
 };
 
+struct RecordedCursor {
+  DriverCursor* cursor;
+  uint8_t data[128], mask[128];
+  int w, h, hotX, hotY;
+};
+
 struct RecordedDraw {
   DriverSurface* target;
   DriverSurface* texture;
@@ -40,6 +46,11 @@ class RecordingDriver {
   int liveSurfaces = 0;
   int zoomCalls = 0;
   bool zoomFails = false;
+  std::vector<RecordedCursor> cursors;  // made by CreateCursor
+  std::vector<DriverCursor*> shown;      // given to SetCursor
+  int liveCursors = 0;
+  bool cursorFails = false;
+  int mouseX = 0, mouseY = 0;
   DriverSurface* target = nullptr;
   DriverSurface* bound = nullptr;
   uint32_t states = 0;
