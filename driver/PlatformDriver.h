@@ -26,7 +26,8 @@ struct PixelFormat {
   uint8_t redLoss, greenLoss, blueLoss, alphaLoss;
 };
 
-// A reference-counted wrapper of one SDL surface.
+// A reference-counted wrapper of one SDL surface. Every holder releases it
+// once with FreeSurface; the rule is written out in driver/SdlSurfaces.h.
 struct DriverSurface {
   uint32_t flags;
   int32_t offset;
