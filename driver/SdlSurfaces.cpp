@@ -18,6 +18,12 @@ bool SizeAllowed(long long w, long long h) {
          w * h <= kMaxSurfacePixels;
 }
 
+long long g_imagePixelLimit = kMaxSurfacePixels;
+
+bool ImageSizeAllowed(long long w, long long h) {
+  return SizeAllowed(w, h) && w * h <= g_imagePixelLimit;
+}
+
 uint32_t BigEndian32(const uint8_t* p) {
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
@@ -57,23 +63,43 @@ bool JpegSize(SDL_RWops* source, long long* w, long long* h) {
   }
 }
 
+// A PNG must open with its header chunk, and no chunk's data may run past
+// the end of the stream: SDL_image's reader ignores short reads and would
+// go on decoding stale bytes for as long as a damaged length says.
+bool PngAcceptable(SDL_RWops* source, long long start, long long end) {
+  uint8_t head[16];  // after the signature: length, type, width, height
+  if (!ReadBytes(source, head, 16) || std::memcmp(head + 4, "IHDR", 4) != 0 ||
+      !ImageSizeAllowed(BigEndian32(head + 8), BigEndian32(head + 12)))
+    return false;
+  long long at = start + 8;
+  while (at < end) {
+    uint8_t chunk[8];
+    if (SDL_RWseek(source, int(at), RW_SEEK_SET) != at || !ReadBytes(source, chunk, 8))
+      return false;
+    long long length = BigEndian32(chunk);
+    if (at + 8 + length > end) return false;
+    if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+    at += 12 + length;
+  }
+  return true;
+}
+
 // Which decoder to use, or null for data that is neither PNG nor JPEG or
 // declares a size the driver refuses. Leaves the source at its start.
 const char* ImageType(SDL_RWops* source) {
   int start = SDL_RWseek(source, 0, RW_SEEK_CUR);
-  if (start < 0) return nullptr;
+  int end = start < 0 ? -1 : SDL_RWseek(source, 0, RW_SEEK_END);
+  if (start < 0 || end < start || SDL_RWseek(source, start, RW_SEEK_SET) != start)
+    return nullptr;
   const char* type = nullptr;
-  uint8_t head[24];
+  uint8_t signature[8];
   static const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (ReadBytes(source, head, 8) && std::memcmp(head, kPngSignature, 8) == 0) {
-    // A PNG whose header chunk is cut short is left to the decoder to refuse.
-    if (!ReadBytes(source, head + 8, 16) || std::memcmp(head + 12, "IHDR", 4) != 0 ||
-        SizeAllowed(BigEndian32(head + 16), BigEndian32(head + 20)))
-      type = "PNG";
+  if (ReadBytes(source, signature, 8) && std::memcmp(signature, kPngSignature, 8) == 0) {
+    if (PngAcceptable(source, start, end)) type = "PNG";
   } else {
     long long w = 0, h = 0;
     if (SDL_RWseek(source, start, RW_SEEK_SET) == start && JpegSize(source, &w, &h) &&
-        SizeAllowed(w, h))
+        ImageSizeAllowed(w, h))
       type = "JPG";
   }
   if (SDL_RWseek(source, start, RW_SEEK_SET) != start) return nullptr;
@@ -225,7 +251,7 @@ DriverSurface* SdlDecodeImage(SDL_RWops* source) {
   }
   SDL_Surface* image = IMG_LoadTyped_RW(source, 1, const_cast<char*>(type));  // closes source
   if (!image) return nullptr;
-  if (!SizeAllowed(image->w, image->h)) {
+  if (!ImageSizeAllowed(image->w, image->h)) {
     SDL_FreeSurface(image);
     return nullptr;
   }
@@ -239,6 +265,10 @@ DriverSurface* SdlDecodeImage(SDL_RWops* source) {
     }
   }
   return Adopt(image);
+}
+
+void SdlLimitImagePixels(long long pixels) {
+  g_imagePixelLimit = pixels < kMaxSurfacePixels ? pixels : kMaxSurfacePixels;
 }
 
 void SdlFillSurfaceSlots(PlatformDriverOps& ops) {

@@ -18,12 +18,16 @@ struct SDL_RWops;
 
 // Largest image or surface side, and largest pixel count, the driver makes.
 constexpr int kMaxSurfaceSide = 16384;
-constexpr long long kMaxSurfacePixels = 16384LL * 4096LL;
+constexpr long long kMaxSurfacePixels = 4096LL * 4096LL;
 
 // Decodes an image from the stream and closes it in every case. Converts
 // the result to the display's format when a video surface exists. Answers a
 // new descriptor, or null for a missing, broken or oversized image.
 DriverSurface* SdlDecodeImage(SDL_RWops* source);
+
+// Lowers the pixel count above which images are refused (never above
+// kMaxSurfacePixels); the fuzzer keeps its decodes small with it.
+void SdlLimitImagePixels(long long pixels);
 
 // Drops one reference (see above).
 void SdlFreeSurface(DriverSurface* surface);

@@ -112,11 +112,12 @@ TEST_F(ImageTest, EveryTruncationIntoThePngDataIsRefused) {
     DriverSurface* s = Keep(DecodeThroughStream(cut));
     if (n < end) {
       EXPECT_EQ(s, nullptr);
-    } else {  // only the end marker is cut: the pixels are all there
-      ASSERT_NE(s, nullptr);
+    } else if (s) {  // only the end marker is cut: the pixels are all there
       EXPECT_EQ(Rgba(s->native, 3, 2), 0x0A141EFFu);
     }
   }
+  EXPECT_NE(Keep(DecodeThroughStream(std::vector<uint8_t>(full.begin(), full.begin() + end))),
+            nullptr);
 }
 
 TEST_F(ImageTest, DamagedImagesDecodeToNullOrToASaneSurface) {
@@ -174,6 +175,22 @@ TEST_F(ImageTest, ImagesDeclaringHugeOrZeroSizesAreRefused) {
     bytes[frame + 7] = uint8_t(size.first >> 8);
     bytes[frame + 8] = uint8_t(size.first);
     EXPECT_EQ(Keep(DecodeThroughStream(bytes)), nullptr) << size.first << "x" << size.second;
+  }
+}
+
+TEST_F(ImageTest, PngChunksMustStartWithTheHeaderAndFitTheStream) {
+  std::vector<uint8_t> png = ReadFixture("alpha.png");
+  ASSERT_GE(png.size(), 45u);
+  size_t second = 8 + 12 + 13;  // the chunk after the 13-byte header chunk
+  {
+    std::vector<uint8_t> bytes = png;
+    Put32(bytes, second, 0x7FFFFFF0u);  // a length far past the end
+    EXPECT_EQ(Keep(DecodeThroughStream(bytes)), nullptr);
+  }
+  {
+    std::vector<uint8_t> bytes = png;
+    std::memcpy(&bytes[12], "eXIf", 4);  // the header chunk is not first
+    EXPECT_EQ(Keep(DecodeThroughStream(bytes)), nullptr);
   }
 }
 
