@@ -1,2 +1,4 @@
-// Program entry. The start-up sequence lands with the program's main loop.
-int main() { return 0; }
+// Program entry: the program reads no command line.
+#include "game/app/Program.h"
+
+int main() { return AppMain(); }

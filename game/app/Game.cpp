@@ -1,0 +1,77 @@
+#include "game/app/Game.h"
+
+#include "framework/core/Container.h"
+#include "framework/core/Control.h"
+#include "framework/core/Event.h"
+#include "framework/core/EventTraverser.h"
+#include "framework/core/InvalidateTraverser.h"
+#include "framework/core/Log.h"
+#include "framework/core/RenderTraverser.h"
+#include "framework/core/UpdateTraverser.h"
+#include "framework/render/Canvas.h"
+#include "game/app/AppGame.h"
+
+Game::Game() : capture_(nullptr), elementLayer_(nullptr) {
+  MakeSaveFolder();
+  strings_.Load("strings.txt");
+}
+
+Game::~Game() {
+  delete startupRoot_;
+  startupRoot_ = nullptr;
+  dialogQueue_.Clear();
+}
+
+void Game::InitAudioAndBuffers() {
+  MuteLog();
+  capture_.Resize(Document::kScreenWidth, Document::kScreenHeight, 0);
+  capture_.SetAlpha(255, 0);
+  elementLayer_.Resize(Document::kScreenWidth, Document::kScreenHeight, 0);
+  elementLayer_.SetAlpha(255, 0);
+}
+
+void Game::Frame(Texture* screen, float seconds, FramePaint* painted) {
+  linkOpener_.Reap();
+  UpdateTraverser update(seconds);
+  update.Traverse(&root_);
+  if (transitionKind_ == kTransitionNone) {
+    InvalidateTraverser invalidate;
+    invalidate.Traverse(&root_);
+    if (root_.IsDirty()) {
+      LogFormat("RENDERING TRAVERSAL %d", ++renderCount_);
+      if (painted) {
+        const Region& dirty = root_.DirtyRegion();
+        for (int32_t i = 0; i < dirty.GetCount(); ++i) painted->rects.push_back(dirty.GetRect(i));
+      }
+      Canvas canvas(screen);
+      canvas.SetClip(0, 0, Document::kScreenWidth, Document::kScreenHeight);
+      RenderTraverser render(&canvas);
+      render.Traverse(&root_);
+    }
+  } else {
+    TransitionFrame(screen, seconds, painted);
+  }
+}
+
+void Game::DispatchEvent(const Event& event) {
+  if (transitionKind_ != kTransitionNone && !introFlag_) return;
+  EventTraverser walk(event);
+  walk.Traverse(&root_);
+  if (event.type == Event::kMouseButtonDown && introFlag_) {
+    introFlag_ = false;
+    delay_ = 0.0f;
+  }
+}
+
+void Game::SetFullScreenState(bool fullScreen) {
+  fullScreenState_ = fullScreen;
+  if (windowedModeButton_ && mode_ != kModeNone) {
+    windowedModeButton_->SetFlag(kFlagRender, fullScreen);
+  }
+}
+
+Rect Game::GetLinkRect() {
+  Rect bounds;
+  if (linkImage_) linkImage_->GetBounds(bounds, true);
+  return bounds;
+}

@@ -1,0 +1,53 @@
+#include "game/app/GameHost.h"
+
+#include <new>
+
+#include "framework/core/Control.h"
+#include "game/app/Game.h"
+
+GameHost::~GameHost() { delete game_; }
+
+void GameHost::ReadConfigTxt() { game_->ReadConfigTxt(); }
+// The options file, the start-up documents and the intro belong to the
+// game's later screens; until they exist these steps have nothing to do.
+void GameHost::LoadOptions() {}
+void GameHost::InitAudioAndBuffers() { game_->InitAudioAndBuffers(); }
+void GameHost::LoadGameStart() {}
+void GameHost::StartIntro() {}
+
+bool GameHost::IsQuitting() const { return game_->IsQuitting(); }
+void GameHost::SetQuit(bool quit) { game_->SetQuit(quit); }
+int GameHost::GetMode() const { return game_->GetMode(); }
+int GameHost::GetPendingDisplayMode() const { return game_->GetPendingDisplayMode(); }
+void GameHost::SetPendingDisplayMode(int request) { game_->SetPendingDisplayMode(request); }
+
+void GameHost::DispatchEvent(const Event& event) { game_->DispatchEvent(event); }
+void GameHost::Frame(Texture* screen, float seconds, FramePaint* painted) {
+  game_->Frame(screen, seconds, painted);
+}
+
+bool GameHost::GetWindowedModeButtonBounds(Rect* bounds) const {
+  Control* button = game_->GetWindowedModeButton();
+  if (!button) return false;
+  button->GetBounds(*bounds, false);
+  return true;
+}
+void GameHost::SetFullScreenState(bool fullScreen) { game_->SetFullScreenState(fullScreen); }
+bool GameHost::HasLink() const { return game_->HasLink(); }
+void GameHost::OpenLink() { game_->OpenLink(); }
+Rect GameHost::GetLinkRect() const { return game_->GetLinkRect(); }
+
+// Saving, pausing and the options file come with the save files and the
+// pause handling.
+void GameHost::SaveAll() {}
+void GameHost::Pause() {}
+void GameHost::OnAppActivated() {}
+void GameHost::SetFullScreenOption(bool) {}
+
+AppGame* MakeGameHost() {
+  Game* game = new (std::nothrow) Game();
+  if (!game) return nullptr;
+  GameHost* host = new (std::nothrow) GameHost(game);
+  if (!host) delete game;
+  return host;
+}
