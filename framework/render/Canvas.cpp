@@ -10,14 +10,24 @@
 
 namespace {
 
+// Coordinates far outside any surface are held within float's exact
+// integers, so the driver never rounds a value it cannot convert back.
+const int kCoordinateLimit = 1 << 24;
+
+float Coordinate(int value) {
+  if (value > kCoordinateLimit) value = kCoordinateLimit;
+  if (value < -kCoordinateLimit) value = -kCoordinateLimit;
+  return static_cast<float>(value);
+}
+
 DrawCommand RectangleCommand(int x0, int y0, int x1, int y1, uint32_t colour) {
   DrawCommand command{};
   command.kind = kDrawRectangle;
-  command.vertex[0].x = static_cast<float>(x0);
-  command.vertex[0].y = static_cast<float>(y0);
+  command.vertex[0].x = Coordinate(x0);
+  command.vertex[0].y = Coordinate(y0);
   command.vertex[0].colour = colour;
-  command.vertex[1].x = static_cast<float>(x1);
-  command.vertex[1].y = static_cast<float>(y1);
+  command.vertex[1].x = Coordinate(x1);
+  command.vertex[1].y = Coordinate(y1);
   return command;
 }
 
@@ -113,10 +123,10 @@ void Canvas::DrawTexture(Texture* texture, int sourceX, int sourceY, int sourceW
   int top = SaturatingAdd(y, originY_);
   DrawCommand command = RectangleCommand(left, top, SaturatingAdd(left, sourceW),
                                          SaturatingAdd(top, sourceH), surface->alpha);
-  command.vertex[0].u = static_cast<float>(sourceX);
-  command.vertex[0].v = static_cast<float>(sourceY);
-  command.vertex[1].u = static_cast<float>(SaturatingAdd(sourceX, sourceW));
-  command.vertex[1].v = static_cast<float>(SaturatingAdd(sourceY, sourceH));
+  command.vertex[0].u = Coordinate(sourceX);
+  command.vertex[0].v = Coordinate(sourceY);
+  command.vertex[1].u = Coordinate(SaturatingAdd(sourceX, sourceW));
+  command.vertex[1].v = Coordinate(SaturatingAdd(sourceY, sourceH));
   PlatformDriver::EnableStates(kStateTextureAlpha);
   PlatformDriver::BindTexture(surface);
   DrawOnTarget(command);
