@@ -110,7 +110,9 @@ void CloseDisplay(Display* display) {
   if (!Live(display)) return;
   ReleaseScreen(display);
   SdlReleaseCursors();
-  SDL_VideoQuit();
+  // SDL_VideoQuit alone would leave SDL believing its video is still up,
+  // and a later mode set would run on a freed device.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   g_displays.erase(display);
   delete display;
   // The current display becomes none.

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "driver/PlatformDriver.h"
-#include "support/XWindowProbe.h"
-#include "support/XvfbServer.h"
+#include "tests/support/XWindowProbe.h"
+#include "tests/support/XvfbServer.h"
 
 namespace {
 
