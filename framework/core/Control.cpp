@@ -3,6 +3,7 @@
 #include "framework/core/CanvasCalls.h"
 #include "framework/core/Container.h"
 #include "framework/core/Document.h"
+#include "framework/core/Walk.h"
 
 Control::Control() : Node(kTypeControl) {}
 
@@ -73,9 +74,11 @@ void Control::OnBoundsChanged(int32_t, int32_t, int32_t, int32_t) {}
 void Control::Paint(Canvas* canvas) {
   // Draw may add to the pending region; what it adds is dropped with the
   // rest when painting ends, as if the region were walked in place.
+  // A Draw that deletes this control ends the painting.
   Region pending;
   pending.Swap(pending_);
   const bool clip = clip_;
+  NodeGuard self(this);
   for (int32_t i = 0; i < pending.GetCount(); ++i) {
     if (clip) {
       CanvasPushClip(canvas);
@@ -83,6 +86,7 @@ void Control::Paint(Canvas* canvas) {
     }
     Draw(canvas);
     if (clip) CanvasPopClip(canvas);
+    if (!self.Alive()) return;
   }
   pending_.Clear();
 }

@@ -84,6 +84,16 @@ void WalkScope::Forget(Node* node) {
   }
 }
 
+NodeGuard::NodeGuard(Node* node) {
+  WalkState& s = State();
+  slot_ = int(s.slots.size());
+  s.slots.push_back(node);
+}
+
+NodeGuard::~NodeGuard() { State().slots.resize(std::size_t(slot_)); }
+
+bool NodeGuard::Alive() const { return State().slots[std::size_t(slot_)] != nullptr; }
+
 ChildSnapshot::ChildSnapshot(Container* owner) {
   const DynArray<Control*>& children = owner->Children();
   WalkState& s = State();

@@ -49,6 +49,21 @@ class WalkScope {
   int watchSlot_ = -1;
 };
 
+// One node pointer that reads null once the node is deleted, for code that
+// calls into a node and must not touch it afterwards if it went away.
+class NodeGuard {
+ public:
+  explicit NodeGuard(Node* node);
+  ~NodeGuard();
+  NodeGuard(const NodeGuard&) = delete;
+  NodeGuard& operator=(const NodeGuard&) = delete;
+
+  bool Alive() const;
+
+ private:
+  int slot_;
+};
+
 // The child list of one container or group as it was when the walk entered
 // it. At answers null for a child that is gone or no longer a child of the
 // owner, and OwnerAlive turns false once the owner is deleted.
