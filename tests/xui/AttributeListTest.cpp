@@ -75,7 +75,8 @@ TEST(AttributeListCopy, CopiesAreDeepAndKeepTheTable) {
     name[0] = 'X';
     AttributeList constructed(original);
     copy = constructed;
-    copy = copy;
+    AttributeList& same = copy;
+    copy = same;
   }
   EXPECT_EQ(copy.GetCount(), 1);
   EXPECT_STREQ(copy.GetValue("caption", nullptr), "Hello");
