@@ -11,6 +11,13 @@
 #include "tests/support/XWindowProbe.h"
 #include "tests/support/XvfbServer.h"
 
+// Xlib's input-method context, made by SDL, keeps strdup'ed values that
+// XDestroyIC does not free; libX11 has no frame pointers, so the leak is
+// known only by its module.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_XimSetICValueData\nleak:libX11.so\n";
+}
+
 namespace {
 
 XvfbServer* g_server = nullptr;
