@@ -46,7 +46,8 @@ TEST_F(TextureTest, AssignmentSharesTheNewSurfaceAndReleasesTheOld) {
   EXPECT_EQ(driver_.liveSurfaces, 1);
   EXPECT_EQ(a.GetSurface(), b.GetSurface());
   EXPECT_EQ(b.GetSurface()->references, 2);
-  a = a;  // self-assignment keeps the surface
+  Texture& alias = a;
+  a = alias;  // self-assignment keeps the surface
   a = b;  // already shared: still two holders
   EXPECT_EQ(b.GetSurface()->references, 2);
   Texture empty;
