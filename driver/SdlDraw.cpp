@@ -102,7 +102,10 @@ void BlitTexture(SDL_Surface* target, const DrawCommand& c, int16_t x0, int16_t 
     if (texture != target) SDL_BlitSurface(texture, &source, target, &place);
     return;
   }
-  if (sw <= 0 || sh <= 0 || texture->w <= 0 || texture->h <= 0) return;
+  // The copy is source-sized; a runaway source rectangle makes none.
+  if (sw <= 0 || sh <= 0 || texture->w <= 0 || texture->h <= 0 || sw > kMaxSurfaceSide ||
+      sh > kMaxSurfaceSide || sw * sh > kMaxSurfacePixels)
+    return;
   SDL_Surface* copy = zoomSurface(texture, double(sw) / texture->w, double(sh) / texture->h,
                                   SMOOTHING_ON);
   if (!copy) return;

@@ -322,8 +322,46 @@ TEST_F(DrawTest, OutlandishCoordinatesAreClampedNotUndefined) {
   EXPECT_EQ(Pixel(target_, 31, 31), 0x44444444u);
   DrawCommand line = Command(kDrawLine, {{1e30f, -1e30f}, {nan, 3}}, 0xFFFFFFFF);
   ops().DrawPrimitive(&line);
+  // A scaled blit whose source would need a copy of 65535x65535 pixels.
+  ops().EnableStates(kStateTextured);
+  ops().DisableStates(kStateFilled);
+  ops().BindTexture(texture_);
+  DrawCommand wide = Blit(0, 0, -1e30f, -1e30f, 1e30f, 1e30f);
+  SDL_FillRect(target_->native, nullptr, kBlack);
+  ops().DrawPrimitive(&wide);
+  EXPECT_EQ(Pixel(target_, 0, 0), kBlack);
   ops().SetClipRect(0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF);
   ops().SetClipRect(-0x7FFFFFFF - 1, 0, 5, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SurfaceTest, DrawingReachesTheScreenOfTheDriversOwnDisplay) {
+  if (!ops().OpenDisplay) GTEST_SKIP() << "no display slots";
+  ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1);
+  Display* display = PlatformDriver::OpenDisplay(800, 600, 32, 0);
+  ASSERT_NE(display, nullptr);
+  ASSERT_NE(display->sdlScreen, nullptr);
+  ASSERT_NE(display->screen, nullptr);
+  EXPECT_EQ(display->screen->native, display->sdlScreen);
+  EXPECT_EQ(display->screen->references, 1);
+
+  // The screen descriptor or, with no target, the display's screen itself.
+  for (DriverSurface* target : {display->screen, static_cast<DriverSurface*>(nullptr)}) {
+    SCOPED_TRACE(target ? "screen as render target" : "no render target");
+    ops().SetRenderTarget(target);
+    SDL_FillRect(display->sdlScreen, nullptr, 0);
+    ops().SetClipRect(0, 0, 800, 600);
+    ops().DisableStates(0xFFFFFFFFu);
+    ops().EnableStates(kStateFilled);
+    DrawCommand c = Command(kDrawRectangle, {{790, 590}, {800, 600}}, 0x00ABCDEF);
+    ops().DrawPrimitive(&c);
+    EXPECT_EQ(Pixel(display->sdlScreen, 799, 599), 0x00ABCDEFu);
+    EXPECT_EQ(Pixel(display->sdlScreen, 789, 599), 0u);
+  }
+  PlatformDriver::Shutdown();
 }
 
 }  // namespace
