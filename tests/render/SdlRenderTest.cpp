@@ -165,6 +165,24 @@ TEST_F(SdlRenderTest, ClipLimitsTextAndFills) {
   EXPECT_TRUE(RedColumns(target, 10).empty());
 }
 
+TEST_F(SdlRenderTest, ResizeScalesOrRecreatesRealSurfaces) {
+  Texture t;
+  t.Resize(20, 10, 0);
+  ASSERT_NE(t.GetSurface(), nullptr);
+  EXPECT_EQ(t.GetSurface()->format.bitsPerPixel, 32u);
+  EXPECT_EQ(t.GetSurface()->format.redMask, kR);
+  EXPECT_EQ(t.GetSurface()->format.alphaMask, kA);
+  PutPixel(t.GetSurface(), 0, 0, 0xFF0000FF);
+  t.Resize(40, 20, 1);
+  ASSERT_NE(t.GetSurface(), nullptr);
+  EXPECT_EQ(t.GetWidth(), 40);
+  EXPECT_EQ(t.GetHeight(), 20);
+  EXPECT_EQ(t.GetPixelComponent(0, 0, 0), 255);  // the scaled copy keeps the picture
+  t.Resize(8, 8, 0);
+  EXPECT_EQ(t.GetWidth(), 8);
+  EXPECT_EQ(t.GetPixelComponent(0, 0, 0), 0);  // a fresh surface
+}
+
 TEST_F(SdlRenderTest, ScreenTextureAcrossADisplayModeSwitch) {
   ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1);
   Display* display = PlatformDriver::OpenDisplay(800, 600, 32, kDisplayWindowed);
