@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <set>
 
 #include "driver/SdlDriverSlots.h"
@@ -163,6 +164,7 @@ Display* OpenDisplay(int width, int height, int bpp, uint32_t flags) {
 
   Display* display = new Display{};
   g_displays.insert(display);
+  SdlResetWindowMessageState();  // a new window starts without the focus
   SDL_Surface* screen = nullptr;
   bool fullScreen = false;
   if (flags & kDisplayFullScreen) {
@@ -238,7 +240,8 @@ void UpdateRect(Display* display, int x, int y, int w, int h) {
 void UpdateRects(Display* display, const ScreenRect* rects, int count) {
   if (!Live(display) || !display->sdlScreen || !rects || count <= 0) return;
   SDL_Surface* screen = display->sdlScreen;
-  SDL_Rect* clipped = new SDL_Rect[size_t(count)];
+  SDL_Rect* clipped = new (std::nothrow) SDL_Rect[size_t(count)];
+  if (!clipped) return;
   int n = 0;
   for (int i = 0; i < count; ++i) {
     if (ClipToScreen(screen, rects[i].x, rects[i].y, rects[i].w, rects[i].h, &clipped[n])) ++n;

@@ -68,7 +68,8 @@ class DriverOnX : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(g_server, nullptr);
-    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1) << SDL_GetError();
+    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1)
+        << SDL_GetError() << " on " << g_server->name();
     PlatformDriver::SetWindowParamsCallback(FillParams, &params_);
   }
   void TearDown() override {
@@ -134,6 +135,24 @@ TEST_F(DriverOnX, WindowStartsHiddenUntilShownAndModeSet) {
   PlatformDriver::SetDisplayMode(d, 2);
   ASSERT_TRUE(x.GetGeometry(d->window, &g));
   EXPECT_TRUE(g.viewable);
+}
+
+TEST_F(DriverOnX, StartingHiddenIsNoDeactivation) {
+  // The game's start: a hidden window, shown by the next mode set. The
+  // driver's own unmapping must not pause the game.
+  Display* d = Open(0);
+  PlatformDriver::SetShowWindow(d, 1);
+  PlatformDriver::SetDisplayMode(d, 2);
+  SDL_PumpEvents();
+  DriverEvent sentinel{};
+  sentinel.type = kEventUser;
+  sentinel.user.code = 5;
+  ASSERT_EQ(PlatformDriver::PushEvent(&sentinel), 0);
+  DriverEvent e;
+  while (PlatformDriver::WaitEvent(&e) && !(e.type == kEventUser && e.user.code == 5)) {
+    EXPECT_FALSE(e.type == kEventSysWM && e.sysWM.message == kMessageActivate &&
+                 e.sysWM.first == 0);
+  }
 }
 
 TEST_F(DriverOnX, OnlyPresentedRectanglesReachTheScreen) {
