@@ -14,7 +14,9 @@ namespace {
 class FolderSource : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = QV_TEST_BINARY_DIR "/folder_tree";
+    // CTest runs the tests of this fixture in parallel: a tree each.
+    root_ = std::string(QV_TEST_BINARY_DIR "/folder_tree_") +
+            testing::UnitTest::GetInstance()->current_test_info()->name();
     ASSERT_EQ(system(("rm -rf '" + root_ + "'").c_str()), 0);
     for (const char* dir : {"", "/Data", "/Data/Images", "/data", "/Other Dir"})
       ASSERT_EQ(mkdir((root_ + dir).c_str(), 0755), 0) << dir;
