@@ -125,6 +125,7 @@ class ProgramOnX : public ::testing::Test {
 
   // Starts the copy from the other folder; stderr goes to a file there.
   void Start(const char* audioDriver) {
+    WriteText(elsewhere + "lsan.supp", "leak:_XimSetICValueData\nleak:libX11.so\n");
     pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -134,6 +135,9 @@ class ProgramOnX : public ::testing::Test {
       unsetenv("SDL_VIDEODRIVER");
       setenv("SDL_AUDIODRIVER", audioDriver, 1);
       setenv("XDG_DATA_HOME", data.c_str(), 1);
+      // In the sanitizer build: Xlib's input-method context keeps strdup'ed
+      // values that XDestroyIC does not free; any other leak still fails.
+      setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions=" + elsewhere + "lsan.supp").c_str(), 1);
       execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -155,9 +159,15 @@ class ProgramOnX : public ::testing::Test {
     return 0;
   }
 
-  // Waits for the program to end; its exit code, or -1.
-  int WaitForExit() {
+  // Closes the window, as often as needed: a close that arrives while
+  // start-up still sets the window up may be lost with it. Answers the exit
+  // code, or -1.
+  int CloseAndWaitForExit(XWindowProbe& probe) {
     for (int i = 0; i < 400; ++i) {
+      if (i % 20 == 0) {
+        unsigned long window = FindWindow(probe, kTitle);
+        if (window) CloseWindow(probe, window);
+      }
       int status = 0;
       pid_t done = waitpid(pid, &status, WNOHANG);
       if (done == pid) {
@@ -204,8 +214,7 @@ TEST_F(ProgramOnX, OpensItsWindowAndEndsWhenTheWindowIsClosed) {
   EXPECT_EQ(WorkingFolderOfProgram(), std::string(resolved) + "/");
   EXPECT_TRUE(IsFolder(data + "Brimoth Games/Quorvane/Brand"));
 
-  CloseWindow(probe, window);
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(CloseAndWaitForExit(probe), 0);
   EXPECT_EQ(ReadText(elsewhere + "stderr.txt"), "");
 }
 
@@ -215,7 +224,6 @@ TEST_F(ProgramOnX, RunsSilentWhenSoundCannotStart) {
   ASSERT_TRUE(probe.connected());
   unsigned long window = WaitForWindow(probe);
   ASSERT_NE(window, 0u) << ReadText(elsewhere + "stderr.txt");
-  CloseWindow(probe, window);
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(CloseAndWaitForExit(probe), 0);
   EXPECT_EQ(ReadText(elsewhere + "stderr.txt"), "Can't initialize BASS\n");
 }
