@@ -16,21 +16,12 @@ Document::~Document() { dirty_.Clear(); }
 
 void Document::InvalidateAll() { dirty_.AddRect(kScreen); }
 
-void Document::InvalidateRect(const Rect& rect) {
-  dirty_.AddRect(rect.GetIntersection(kScreen));
-  dirty_.ClipToScreen();
-}
+// What is added is cut to the screen first, and merging and cutting never
+// reach outside what was added, so the region never needs clipping again.
+void Document::InvalidateRect(const Rect& rect) { dirty_.AddRect(rect.GetIntersection(kScreen)); }
 
 void Document::InvalidateRegion(const Region& region) {
   dirty_.AddRegion(region.GetIntersectionRect(kScreen));
-  dirty_.ClipToScreen();
 }
 
-Region Document::GetDirtyIn(const Rect& rect) const {
-  Region result;
-  for (const Rect& dirty : dirty_.GetRects()) {
-    Rect piece = dirty.GetIntersection(rect);
-    if (!piece.IsEmpty()) result.AddRect(piece);
-  }
-  return result;
-}
+Region Document::GetDirtyIn(const Rect& rect) const { return dirty_.GetAddedIntersection(rect); }

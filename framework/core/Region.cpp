@@ -1,11 +1,15 @@
 #include "framework/core/Region.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 const int32_t kScreenWidth = 800;
 const int32_t kScreenHeight = 600;
+
+// Regions up to this size stay a plain list.
+const int32_t kIndexThreshold = 24;
 
 // Inclusive band cut points of span [s, s + length) around [r, r + rlength).
 int CutPoints(int64_t s, int64_t length, int64_t r, int64_t rlength, int64_t* points) {
@@ -23,11 +27,245 @@ int CutPoints(int64_t s, int64_t length, int64_t r, int64_t rlength, int64_t* po
   return n;
 }
 
+// The cells of s outside r, in column-band then row-band order.
+template <typename Sink>
+void CutPieces(const Rect& s, const Rect& r, Sink sink) {
+  int64_t xs[6], ys[6];
+  int nx = CutPoints(s.x, s.width, r.x, r.width, xs);
+  int ny = CutPoints(s.y, s.height, r.y, r.height, ys);
+  for (int cx = 0; cx + 1 < nx; cx += 2) {
+    for (int cy = 0; cy + 1 < ny; cy += 2) {
+      Rect cell(int32_t(xs[cx]), int32_t(ys[cy]), int32_t(xs[cx + 1] - xs[cx] + 1),
+                int32_t(ys[cy + 1] - ys[cy] + 1));
+      if (!r.Contains(cell)) sink(cell);
+    }
+  }
+}
+
+enum class Merge { kNone, kContained, kGrown };
+
+// The merge test of one existing rectangle e against a new one r.
+Merge TestMerge(const Rect& e, const Rect& r, Rect* grown) {
+  if (e.Contains(r)) return Merge::kContained;
+  if (e.x == r.x && e.width == r.width) {
+    const int64_t low = int64_t(e.y) - 1, high = e.Bottom();
+    const int64_t first = r.y, last = r.Bottom() - 1;
+    if ((first >= low && first <= high) || (last >= low && last <= high)) {
+      int64_t top = std::min<int64_t>(e.y, r.y);
+      int64_t bottom = std::max(e.Bottom(), r.Bottom());
+      *grown = Rect(e.x, int32_t(top), e.width, ClampToInt32(bottom - top));
+      return Merge::kGrown;
+    }
+  } else if (e.y == r.y && e.height == r.height) {
+    const int64_t low = int64_t(e.x) - 1, high = e.Right();
+    const int64_t first = r.x, last = r.Right() - 1;
+    if ((first >= low && first <= high) || (last >= low && last <= high)) {
+      int64_t left = std::min<int64_t>(e.x, r.x);
+      int64_t right = std::max(e.Right(), r.Right());
+      *grown = Rect(int32_t(left), e.y, ClampToInt32(right - left), e.height);
+      return Merge::kGrown;
+    }
+  }
+  return Merge::kNone;
+}
+
+// r grown by one pixel on every side: every rectangle that r could merge
+// with, or that contains r, meets it.
+Rect Dilated(const Rect& r) {
+  return Rect(ClampToInt32(int64_t(r.x) - 1), ClampToInt32(int64_t(r.y) - 1),
+              ClampToInt32(int64_t(r.width) + 2), ClampToInt32(int64_t(r.height) + 2));
+}
+
 }  // namespace
+
+// The rectangles of a large region in list order, each under a sequence
+// number (its slot), with removed slots left dead until a compaction, and a
+// fixed grid of cells over the screen (coordinates beyond it fall into the
+// border cells) listing the live slots that touch each cell.
+class Region::Index {
+ public:
+  static const int kCellShift = 5;  // 32-pixel cells
+  static const int kColumns = 26;
+  static const int kRows = 20;
+
+  explicit Index(const DynArray<Rect>& rects) : cells_(kColumns * kRows) {
+    for (const Rect& r : rects) Append(r);
+  }
+
+  int32_t Count() const { return alive_; }
+
+  void Append(const Rect& r) {
+    int32_t slot = int32_t(rects_.size());
+    rects_.push_back(r);
+    dead_.push_back(0);
+    stamps_.push_back(0);
+    ++alive_;
+    ForCells(r, [&](std::vector<int32_t>& cell) { cell.push_back(slot); });
+  }
+
+  void Kill(int32_t slot) {
+    if (dead_[size_t(slot)]) return;
+    dead_[size_t(slot)] = 1;
+    --alive_;
+    ++deadCount_;
+    ForCells(rects_[size_t(slot)], [slot](std::vector<int32_t>& cell) {
+      for (size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] == slot) {
+          cell[i] = cell.back();
+          cell.pop_back();
+          break;
+        }
+      }
+    });
+  }
+
+  const Rect& At(int32_t slot) const { return rects_[size_t(slot)]; }
+
+  // Live slots whose rectangles overlap the area, in list order.
+  void Query(const Rect& area, std::vector<int32_t>* out) {
+    out->clear();
+    if (area.IsEmpty()) return;
+    if (++stamp_ == 0) {
+      std::fill(stamps_.begin(), stamps_.end(), 0u);
+      stamp_ = 1;
+    }
+    ForCells(area, [&](std::vector<int32_t>& cell) {
+      for (int32_t slot : cell) {
+        if (stamps_[size_t(slot)] == stamp_) continue;
+        stamps_[size_t(slot)] = stamp_;
+        if (rects_[size_t(slot)].Overlaps(area)) out->push_back(slot);
+      }
+    });
+    std::sort(out->begin(), out->end());
+  }
+
+  // Renumbers when dead slots outweigh the live ones. Slot numbers held by
+  // a caller are invalid afterwards.
+  void MaybeCompact() {
+    if (deadCount_ < 64 || deadCount_ < alive_) return;
+    std::vector<Rect> live;
+    live.reserve(size_t(alive_));
+    for (size_t i = 0; i < rects_.size(); ++i) {
+      if (!dead_[i]) live.push_back(rects_[i]);
+    }
+    rects_.clear();
+    dead_.clear();
+    stamps_.clear();
+    for (auto& cell : cells_) cell.clear();
+    alive_ = 0;
+    deadCount_ = 0;
+    stamp_ = 0;
+    for (const Rect& r : live) Append(r);
+  }
+
+  void CopyTo(DynArray<Rect>* list) const {
+    list->Clear();
+    list->Reserve(alive_);
+    for (size_t i = 0; i < rects_.size(); ++i) {
+      if (!dead_[i]) list->Append(rects_[i]);
+    }
+  }
+
+ private:
+  static int Column(int64_t x) {
+    int64_t c = x >> kCellShift;
+    return int(c < 0 ? 0 : (c >= kColumns ? kColumns - 1 : c));
+  }
+  static int Row(int64_t y) {
+    int64_t c = y >> kCellShift;
+    return int(c < 0 ? 0 : (c >= kRows ? kRows - 1 : c));
+  }
+
+  template <typename F>
+  void ForCells(const Rect& r, F f) {
+    int c0 = Column(r.x), c1 = Column(r.Right() - 1);
+    int r0 = Row(r.y), r1 = Row(r.Bottom() - 1);
+    for (int row = r0; row <= r1; ++row) {
+      for (int col = c0; col <= c1; ++col) f(cells_[size_t(row * kColumns + col)]);
+    }
+  }
+
+  std::vector<Rect> rects_;
+  std::vector<uint8_t> dead_;
+  std::vector<uint32_t> stamps_;
+  std::vector<std::vector<int32_t>> cells_;
+  int32_t alive_ = 0;
+  int32_t deadCount_ = 0;
+  uint32_t stamp_ = 0;
+};
+
+Region::Region() = default;
 
 Region::Region(const Rect& rect) { rects_.Append(rect); }
 
+Region::Region(const Region& other) : rects_(other.GetRects()) {}
+
+Region& Region::operator=(const Region& other) {
+  if (this != &other) {
+    DynArray<Rect> copy(other.GetRects());
+    index_.reset();
+    listStale_ = false;
+    rects_.Swap(copy);
+  }
+  return *this;
+}
+
+Region::Region(Region&& other) noexcept
+    : rects_(std::move(other.rects_)), listStale_(other.listStale_), index_(std::move(other.index_)) {
+  other.listStale_ = false;
+}
+
+Region& Region::operator=(Region&& other) noexcept {
+  if (this != &other) {
+    rects_ = std::move(other.rects_);
+    listStale_ = other.listStale_;
+    index_ = std::move(other.index_);
+    other.listStale_ = false;
+  }
+  return *this;
+}
+
+Region::~Region() = default;
+
+void Region::Swap(Region& other) noexcept {
+  rects_.Swap(other.rects_);
+  std::swap(listStale_, other.listStale_);
+  index_.swap(other.index_);
+}
+
+int32_t Region::GetCount() const { return index_ ? index_->Count() : rects_.GetCount(); }
+
+const DynArray<Rect>& Region::GetRects() const {
+  if (index_ && listStale_) {
+    index_->CopyTo(&rects_);
+    listStale_ = false;
+  }
+  return rects_;
+}
+
+void Region::DropIndex() {
+  if (!index_) return;
+  GetRects();
+  index_.reset();
+}
+
+void Region::MaybeBuildIndex() {
+  if (index_ || rects_.GetCount() <= kIndexThreshold) return;
+  // Only for lists AddRect keeps: every rectangle non-empty.
+  for (const Rect& r : rects_) {
+    if (r.IsEmpty()) return;
+  }
+  index_.reset(new Index(rects_));
+}
+
+void Region::Clear() {
+  index_.reset();
+  listStale_ = false;
+  rects_.Clear();
+}
+
 void Region::ClipToScreen() {
+  DropIndex();
   for (int32_t i = 0; i < rects_.GetCount();) {
     Rect& r = rects_[i];
     int64_t x = r.x, y = r.y, w = r.width, h = r.height;
@@ -53,10 +291,12 @@ void Region::ClipToScreen() {
 }
 
 void Region::Intersect(const Region& other) {
+  DropIndex();
   DynArray<Rect> result;
+  const DynArray<Rect>& theirs = other.GetRects();
   for (const Rect& own : rects_) {
-    for (const Rect& theirs : other.rects_) {
-      Rect piece = own.GetIntersection(theirs);
+    for (const Rect& t : theirs) {
+      Rect piece = own.GetIntersection(t);
       if (!piece.IsEmpty()) result.Append(piece);
     }
   }
@@ -64,6 +304,7 @@ void Region::Intersect(const Region& other) {
 }
 
 void Region::IntersectRect(const Rect& rect) {
+  DropIndex();
   DynArray<Rect> result;
   for (const Rect& own : rects_) {
     Rect piece = own.GetIntersection(rect);
@@ -84,44 +325,62 @@ Region Region::GetIntersectionRect(const Rect& rect) const {
   return copy;
 }
 
+Region Region::GetAddedIntersection(const Rect& rect) const {
+  Region result;
+  if (index_) {
+    // Rectangles that miss the area add nothing; the others in list order.
+    std::vector<int32_t> hits;
+    index_->Query(rect, &hits);
+    for (int32_t slot : hits) result.AddRect(index_->At(slot).GetIntersection(rect));
+    return result;
+  }
+  for (const Rect& r : rects_) {
+    Rect piece = r.GetIntersection(rect);
+    if (!piece.IsEmpty()) result.AddRect(piece);
+  }
+  return result;
+}
+
 void Region::AddRect(const Rect& rect) {
   if (TryMergeRect(rect)) return;
   CutAround(rect);
-  rects_.Append(rect);
+  if (index_) {
+    index_->Append(rect);
+    listStale_ = true;
+  } else {
+    rects_.Append(rect);
+    MaybeBuildIndex();
+  }
 }
 
 void Region::AddRegion(const Region& other) {
   if (&other == this) return;  // adding a region to itself changes nothing
-  for (const Rect& r : other.rects_) AddRect(r);
+  const DynArray<Rect>& theirs = other.GetRects();
+  for (int32_t i = 0; i < theirs.GetCount(); ++i) AddRect(theirs[i]);
 }
 
 bool Region::TryMergeRect(const Rect& r) {
   if (r.IsEmpty()) return true;
-  const int64_t rFirstRow = r.y, rLastRow = r.Bottom() - 1;
-  const int64_t rFirstCol = r.x, rLastCol = r.Right() - 1;
-  for (int32_t i = 0; i < rects_.GetCount(); ++i) {
-    Rect e = rects_[i];
-    if (e.Contains(r)) return true;
-    Rect grown;
-    bool grew = false;
-    if (e.x == r.x && e.width == r.width) {
-      const int64_t low = int64_t(e.y) - 1, high = e.Bottom();
-      if ((rFirstRow >= low && rFirstRow <= high) || (rLastRow >= low && rLastRow <= high)) {
-        int64_t top = std::min<int64_t>(e.y, r.y);
-        int64_t bottom = std::max(e.Bottom(), r.Bottom());
-        grown = Rect(e.x, int32_t(top), e.width, ClampToInt32(bottom - top));
-        grew = true;
-      }
-    } else if (e.y == r.y && e.height == r.height) {
-      const int64_t low = int64_t(e.x) - 1, high = e.Right();
-      if ((rFirstCol >= low && rFirstCol <= high) || (rLastCol >= low && rLastCol <= high)) {
-        int64_t left = std::min<int64_t>(e.x, r.x);
-        int64_t right = std::max(e.Right(), r.Right());
-        grown = Rect(int32_t(left), e.y, ClampToInt32(right - left), e.height);
-        grew = true;
+  Rect grown;
+  if (index_) {
+    std::vector<int32_t> near;
+    index_->Query(Dilated(r), &near);
+    for (int32_t slot : near) {
+      Merge m = TestMerge(index_->At(slot), r, &grown);
+      if (m == Merge::kContained) return true;
+      if (m == Merge::kGrown) {
+        index_->Kill(slot);
+        listStale_ = true;
+        AddRect(grown);
+        return true;
       }
     }
-    if (grew) {
+    return false;
+  }
+  for (int32_t i = 0; i < rects_.GetCount(); ++i) {
+    Merge m = TestMerge(rects_[i], r, &grown);
+    if (m == Merge::kContained) return true;
+    if (m == Merge::kGrown) {
       rects_.Erase(i);
       AddRect(grown);
       return true;
@@ -131,42 +390,48 @@ bool Region::TryMergeRect(const Rect& r) {
 }
 
 void Region::CutAround(const Rect& r) {
-  Region result = GetDifference(r);
-  rects_.Swap(result.rects_);
+  // The overlapped rectangles leave the list in order, then their pieces
+  // outside r are added back one by one.
+  std::vector<Rect> pieces;
+  auto collect = [&pieces](const Rect& cell) { pieces.push_back(cell); };
+  if (index_) {
+    std::vector<int32_t> hits;
+    index_->Query(r, &hits);
+    for (int32_t slot : hits) {
+      CutPieces(index_->At(slot), r, collect);
+      index_->Kill(slot);
+      listStale_ = true;
+    }
+    index_->MaybeCompact();
+  } else {
+    for (int32_t i = 0; i < rects_.GetCount();) {
+      const Rect s = rects_[i];
+      if (!s.Overlaps(r)) {
+        ++i;
+        continue;
+      }
+      rects_.Erase(i);
+      CutPieces(s, r, collect);
+    }
+  }
+  for (const Rect& piece : pieces) AddRect(piece);
 }
 
 Region Region::GetDifference(const Rect& r) const {
   Region copy(*this);
-  DynArray<Rect> pieces;
-  for (int32_t i = 0; i < copy.rects_.GetCount();) {
-    const Rect s = copy.rects_[i];
-    if (!s.Overlaps(r)) {
-      ++i;
-      continue;
-    }
-    copy.rects_.Erase(i);
-    int64_t xs[6], ys[6];
-    int nx = CutPoints(s.x, s.width, r.x, r.width, xs);
-    int ny = CutPoints(s.y, s.height, r.y, r.height, ys);
-    for (int cx = 0; cx + 1 < nx; cx += 2) {
-      for (int cy = 0; cy + 1 < ny; cy += 2) {
-        Rect cell(int32_t(xs[cx]), int32_t(ys[cy]), int32_t(xs[cx + 1] - xs[cx] + 1),
-                  int32_t(ys[cy + 1] - ys[cy] + 1));
-        if (!r.Contains(cell)) pieces.Append(cell);
-      }
-    }
-  }
-  for (const Rect& piece : pieces) copy.AddRect(piece);
+  copy.CutAround(r);
   return copy;
 }
 
 Region Region::GetDifferenceRegion(const Region& other) const {
   Region result(*this);
-  for (const Rect& r : other.rects_) result = result.GetDifference(r);
+  const DynArray<Rect>& theirs = other.GetRects();
+  for (int32_t i = 0; i < theirs.GetCount(); ++i) result.CutAround(theirs[i]);
   return result;
 }
 
 void Region::Translate(int32_t dx, int32_t dy) {
+  DropIndex();
   for (Rect& r : rects_) {
     r.x = ClampToInt32(int64_t(r.x) + dx);
     r.y = ClampToInt32(int64_t(r.y) + dy);
@@ -175,6 +440,6 @@ void Region::Translate(int32_t dx, int32_t dy) {
 
 Rect Region::GetBoundingBox() const {
   Rect box;
-  for (const Rect& r : rects_) box.Union(r);
+  for (const Rect& r : GetRects()) box.Union(r);
   return box;
 }

@@ -3,29 +3,36 @@
 // a new rectangle into a touching neighbour of the same column or row, or
 // else by cutting the older rectangles around it. Intersect, IntersectRect,
 // Translate and the one-rectangle constructor store what they compute.
+//
+// A region that grows large (many small invalidations in one frame) keeps a
+// spatial index beside the list, so that each addition only looks at its
+// neighbourhood; the rectangles and their order are the same either way.
 #pragma once
+
+#include <memory>
 
 #include "framework/core/DynArray.h"
 #include "framework/core/Geometry.h"
 
 class Region {
  public:
-  Region() = default;
+  Region();
   // The rectangle is stored unchanged, even when empty.
   explicit Region(const Rect& rect);
-  Region(const Region& other) = default;
-  Region& operator=(const Region& other) = default;
-  Region(Region&& other) noexcept = default;
-  Region& operator=(Region&& other) noexcept = default;
+  Region(const Region& other);
+  Region& operator=(const Region& other);
+  Region(Region&& other) noexcept;
+  Region& operator=(Region&& other) noexcept;
+  ~Region();
 
-  int32_t GetCount() const { return rects_.GetCount(); }
+  int32_t GetCount() const;
   // No range check.
-  const Rect& GetRect(int32_t index) const { return rects_[index]; }
-  const DynArray<Rect>& GetRects() const { return rects_; }
+  const Rect& GetRect(int32_t index) const { return GetRects()[index]; }
+  const DynArray<Rect>& GetRects() const;
 
   // Frees the block.
-  void Clear() { rects_.Clear(); }
-  bool IsEmpty() const { return rects_.GetCount() == 0; }
+  void Clear();
+  bool IsEmpty() const { return GetCount() == 0; }
 
   // Cuts every rectangle to 0,0,800,600 and drops those left empty.
   void ClipToScreen();
@@ -35,6 +42,9 @@ class Region {
   void IntersectRect(const Rect& rect);
   Region GetIntersection(const Region& other) const;
   Region GetIntersectionRect(const Rect& rect) const;
+  // A new region made by AddRect of each own rectangle cut to the
+  // rectangle, in index order (empty pieces add nothing).
+  Region GetAddedIntersection(const Rect& rect) const;
 
   void AddRect(const Rect& rect);
   // The other's rectangles one by one in index order.
@@ -48,11 +58,18 @@ class Region {
   // Union of all rectangles; 0,0,0,0 when empty.
   Rect GetBoundingBox() const;
 
-  void Swap(Region& other) noexcept { rects_.Swap(other.rects_); }
+  void Swap(Region& other) noexcept;
 
  private:
+  class Index;
+
   bool TryMergeRect(const Rect& rect);
   void CutAround(const Rect& rect);
+  // Leaves the plain list up to date and drops the index.
+  void DropIndex();
+  void MaybeBuildIndex();
 
-  DynArray<Rect> rects_;
+  mutable DynArray<Rect> rects_;  // behind the index while listStale_ is set
+  mutable bool listStale_ = false;
+  std::unique_ptr<Index> index_;
 };
