@@ -15,9 +15,11 @@ class FolderSource : public testing::Test {
  protected:
   void SetUp() override {
     // CTest runs the tests of this fixture in parallel: a tree each.
-    root_ = std::string(QV_TEST_BINARY_DIR "/folder_tree_") +
+    base_ = std::string(QV_TEST_BINARY_DIR "/") +
             testing::UnitTest::GetInstance()->current_test_info()->name();
-    ASSERT_EQ(system(("rm -rf '" + root_ + "'").c_str()), 0);
+    root_ = base_ + "/folder_tree";
+    ASSERT_EQ(system(("rm -rf '" + base_ + "'").c_str()), 0);
+    ASSERT_EQ(mkdir(base_.c_str(), 0755), 0);
     for (const char* dir : {"", "/Data", "/Data/Images", "/data", "/Other Dir"})
       ASSERT_EQ(mkdir((root_ + dir).c_str(), 0755), 0) << dir;
     Put("/Data/Images/Logo.PNG", "logo");
@@ -33,6 +35,7 @@ class FolderSource : public testing::Test {
     ASSERT_TRUE(WriteBytes(root_ + path, std::vector<uint8_t>(text.begin(), text.end())));
   }
 
+  std::string base_;
   std::string root_;
 };
 
@@ -61,11 +64,14 @@ TEST_F(FolderSource, MapsSeparatorsAndLetterCase) {
 }
 
 TEST_F(FolderSource, RelativeNamesUseTheCurrentFolder) {
-  // The tests run in the binary folder, where the tree was made.
+  char* saved = getcwd(nullptr, 0);
+  ASSERT_EQ(chdir(base_.c_str()), 0);
   SetCurrentSource("dir");
   EXPECT_EQ(Slurp("FOLDER_TREE\\data\\images\\logo.png"), "logo");
   EXPECT_EQ(Slurp("folder_tree/Other Dir/Spaced Name.txt"), "spaced");
   EXPECT_EQ(Slurp("folder_tree\\nothing"), "");
+  EXPECT_EQ(chdir(saved), 0);
+  free(saved);
 }
 
 TEST_F(FolderSource, WritingUsesTheExactMappedName) {
