@@ -6,6 +6,9 @@
 #include <string>
 
 #include "FakeGame.h"
+#include "TempFolder.h"
+#include "game/app/Game.h"
+#include "game/app/GameHost.h"
 #include "ScriptedDriver.h"
 
 namespace {
@@ -382,4 +385,28 @@ TEST_F(ProgramTest, StartUpFailuresEndWithAnErrorAndReleaseEverything) {
     driver.batches.clear();
     driver.queue.clear();
   }
+}
+
+TEST_F(ProgramTest, RunsTheRealGameObject) {
+  TempFolder data;
+  setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+  ProgramHooks hooks = {MakeGameHost, StartSound, StopSound};
+  SetProgramHooks(&hooks);
+  driver.AddBatch({ScriptedDriver::Tick(40)});
+  driver.AddBatch({ScriptedDriver::Message(kMessageSysCommand, 0xF030)});
+  driver.AddBatch({ScriptedDriver::Tick(80)});
+  driver.AddBatch({ScriptedDriver::Quit()});
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(AppInit());
+  Game* game = static_cast<GameHost*>(GetProgramState().game)->GetGame();
+  EXPECT_EQ(game->GetSaveFolder(), data.path() + "Brimoth Games/Quorvane/");
+  EXPECT_EQ(game->GetCaptureTexture()->GetWidth(), 800);
+  RunEventLoop();
+  EXPECT_TRUE(game->IsQuitting());
+  EXPECT_TRUE(game->GetFullScreenState());
+  AppShutdown();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(driver.modeSets, (std::vector<int>{2, 1}));
+  EXPECT_EQ(driver.shutdowns, 1);
+  unsetenv("XDG_DATA_HOME");
 }
