@@ -107,22 +107,59 @@ void ReleaseScreen(Display* display) {
   }
 }
 
-void CloseDisplay(Display* display) {
-  if (!Live(display)) return;
-  ReleaseScreen(display);
+// Stops SDL's video. Every display loses its screen with it (only one is
+// current, but a caller may have opened another after clearing it).
+void StopVideo() {
+  for (Display* d : g_displays) {
+    ReleaseScreen(d);
+    d->sdlScreen = nullptr;
+  }
   SdlReleaseCursors();
   // SDL_VideoQuit alone would leave SDL believing its video is still up,
   // and a later mode set would run on a freed device.
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  g_windowShown = false;
+}
+
+// SDL's video stops with a closed display; a started platform brings it
+// back with the driver's input settings (SDL_SetVideoMode would start it
+// bare).
+void EnsureVideo() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_WasInit(SDL_INIT_TIMER)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SdlStartEvents();
+  }
+}
+
+// SDL has one video surface: a mode set takes it from every other display.
+void DropOtherScreens(Display* keep) {
+  for (Display* d : g_displays) {
+    if (d == keep) continue;
+    ReleaseScreen(d);
+    d->sdlScreen = nullptr;
+  }
+}
+
+// SDL_SetVideoMode, refusing sizes no window can have.
+SDL_Surface* SetVideoMode(int width, int height, int bpp, Uint32 flags) {
+  if (width < 0 || height < 0 || bpp < 0) return nullptr;
+  return SDL_SetVideoMode(width, height, bpp, flags);
+}
+
+void CloseDisplay(Display* display) {
+  if (!Live(display)) return;
+  StopVideo();
   g_displays.erase(display);
   delete display;
   // The current display becomes none.
   g_currentDisplay = nullptr;
-  g_windowShown = false;
 }
 
 void Shutdown() {
   if (g_currentDisplay) CloseDisplay(g_currentDisplay);
+  if (!g_displays.empty()) StopVideo();
+  for (Display* d : g_displays) delete d;
+  g_displays.clear();
+  g_currentDisplay = nullptr;
   SdlRemoveAllTimers();
   SdlReleaseCursors();
   SDL_Quit();
@@ -145,10 +182,7 @@ Display* OpenDisplay(int width, int height, int bpp, uint32_t flags) {
   }
   int show = (flags & kDisplayStartHidden) ? 0 : (flags & kDisplayStartShown) ? 1 : 0;
 
-  // SDL's video stops with a closed display; the caption needs it running.
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_WasInit(SDL_INIT_TIMER)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SdlStartEvents();
-  }
+  EnsureVideo();  // the caption needs it
   SDL_WM_SetCaption(caption, "2");
   PutNumber("SDL_VIDEO_CENTERED", params.centred);
   char colour[48];
@@ -167,11 +201,12 @@ Display* OpenDisplay(int width, int height, int bpp, uint32_t flags) {
   SdlResetWindowMessageState();  // a new window starts without the focus
   SDL_Surface* screen = nullptr;
   bool fullScreen = false;
+  if (flags & (kDisplayFullScreen | kDisplayWindowed) || flags == 0) DropOtherScreens(display);
   if (flags & kDisplayFullScreen) {
     fullScreen = true;
-    screen = SDL_SetVideoMode(params.width, params.height, params.bitsPerPixel, SDL_FULLSCREEN);
+    screen = SetVideoMode(params.width, params.height, params.bitsPerPixel, SDL_FULLSCREEN);
   } else if (flags == 0 || (flags & kDisplayWindowed)) {
-    screen = SDL_SetVideoMode(params.width, params.height, params.bitsPerPixel, 0);
+    screen = SetVideoMode(params.width, params.height, params.bitsPerPixel, 0);
   }
   if (screen) {
     SdlResetMaximiseState();
@@ -196,8 +231,10 @@ void SetDisplayMode(Display* display, int mode) {
     if (ops.FreeSurface) ops.FreeSurface(old);
   }
   bool fullScreen = mode == 1;
-  SDL_Surface* screen = SDL_SetVideoMode(display->width, display->height, display->bitsPerPixel,
-                                         fullScreen ? SDL_FULLSCREEN : 0);
+  EnsureVideo();
+  DropOtherScreens(display);
+  SDL_Surface* screen = SetVideoMode(display->width, display->height, display->bitsPerPixel,
+                                     fullScreen ? SDL_FULLSCREEN : 0);
   display->sdlScreen = screen;
   if (!screen) return;
   AdoptScreen(display, screen);

@@ -270,3 +270,34 @@ TEST(DriverTicks, TicksAdvanceWithDelay) {
 }
 
 }  // namespace
+
+namespace {
+
+using DriverDisplays = StartedDriver;
+
+TEST_F(DriverDisplays, ASecondDisplayTakesTheScreenFromTheFirst) {
+  // Only the current display blocks OpenDisplay; SDL still has one screen.
+  Display* first = PlatformDriver::OpenDisplay(800, 600, 32, 2);
+  ASSERT_NE(first, nullptr);
+  g_sdlDriver.ops.SetCurrentDisplay(nullptr);
+  Display* second = PlatformDriver::OpenDisplay(800, 600, 32, 2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second->sdlScreen, nullptr);
+  EXPECT_EQ(first->sdlScreen, nullptr);
+  EXPECT_EQ(first->screen, nullptr);
+  PlatformDriver::Flip(first);  // nothing to show
+  g_sdlDriver.ops.CloseDisplay(second);
+  PlatformDriver::Flip(first);
+  PlatformDriver::SetDisplayMode(first, 2);  // SDL's video starts again
+  EXPECT_NE(first->sdlScreen, nullptr);
+  EXPECT_EQ(SDL_EnableUNICODE(-1), 1);  // with the driver's input settings
+  // Shutdown frees the record that was never current again.
+}
+
+TEST_F(DriverDisplays, NegativeSizesSetNoMode) {
+  Display* d = PlatformDriver::OpenDisplay(-800, 600, 32, 2);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->sdlScreen, nullptr);
+}
+
+}  // namespace
