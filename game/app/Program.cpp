@@ -71,8 +71,11 @@ void BindScreenTexture() {
 bool SetMode(bool fullScreen) {
   DriverSurface* oldScreen = g.screenTexture->GetSurface();
   DriverSurface* saved = PlatformDriver::SetRenderTarget(nullptr);
-  // The mode set frees the old screen: it must not be restored as target.
+  // The mode set frees the old screen: it must not be restored as target,
+  // and the screen texture lets go of it first, so the display's reference
+  // is the last one.
   if (saved == oldScreen) saved = nullptr;
+  g.screenTexture->FreeSurface();
   PlatformDriver::SetDisplayMode(g.display, fullScreen ? kDisplayFullScreen : kDisplayWindowed);
   BindScreenTexture();
   PlatformDriver::SetRenderTarget(saved);

@@ -167,6 +167,8 @@ TEST_F(ProgramTest, MaximiseCommandSwitchesToFullScreen) {
   EXPECT_EQ(Run(), 0);
   // Start-up sets windowed mode once; 0xF012 is no maximise; 0xF032 is.
   EXPECT_EQ(driver.modeSets, (std::vector<int>{2, 1}));
+  // Only the display still held the screen it replaced.
+  EXPECT_EQ(driver.screenHoldersAtModeSet, (std::vector<int>{1, 1}));
   EXPECT_EQ(record.fullScreenOptions, std::vector<int>{1});
   EXPECT_EQ(record.fullScreenStates, (std::vector<int>{0, 1}));
   EXPECT_EQ(driver.warpX, 400);

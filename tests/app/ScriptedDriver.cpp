@@ -55,6 +55,7 @@ void SetDisplayMode(Display* d, int mode) {
   if (!d || (mode != 1 && mode != 2)) return;
   g_script->modeSets.push_back(mode);
   g_script->timersAtModeSet.push_back(g_script->timersAdded);
+  g_script->screenHoldersAtModeSet.push_back(d->screen ? d->screen->references : 0);
   g_sdlDriver.ops.FreeSurface(d->screen);
   d->screen = nullptr;
   bool refused = mode == 1 ? g_script->refuseFullScreen : g_script->refuseWindowed;

@@ -34,6 +34,7 @@ struct ScriptedDriver {
   int inits = 0, shutdowns = 0, flips = 0, waits = 0;
   std::vector<int> modeSets;
   std::vector<int> timersAtModeSet;  // timers added when each mode set ran
+  std::vector<int> screenHoldersAtModeSet;  // references to the old screen
   int opened = 0;                    // displays opened
   std::vector<std::vector<ScreenRect>> updates;
   std::vector<int> removedTimers;
