@@ -1,6 +1,7 @@
 #include "game/app/Game.h"
 
 #include "framework/core/Container.h"
+#include "framework/controls/Image.h"
 #include "framework/core/Control.h"
 #include "framework/core/Event.h"
 #include "framework/core/EventTraverser.h"

@@ -18,6 +18,8 @@
 
 class Control;
 class Event;
+class Image;
+class Label;
 struct FramePaint;
 
 // Elements of the game's XUI namespace the game object points to.
@@ -115,8 +117,8 @@ class Game {
   // mode set) is drawn only in full screen.
   void SetFullScreenState(bool fullScreen);
   bool GetFullScreenState() const { return fullScreenState_; }
-  // The windowed-mode button (an image), null until bound.
-  Control* GetWindowedModeButton() const { return windowedModeButton_; }
+  // The windowed-mode button, null until bound.
+  Image* GetWindowedModeButton() const { return windowedModeButton_; }
   bool IsUnlimitedMode() const { return unlimitedMode_; }
   void SetRememberedLevel(int level) { rememberedLevel_ = level; }
   int GetRememberedLevel() const { return rememberedLevel_; }
@@ -203,7 +205,7 @@ class Game {
   // Bound elements (they belong to the environment document, except the
   // cursor element, which the game owns once bound).
   Node* environmentRoot_ = nullptr;
-  Control* windowedModeButton_ = nullptr;  // an image
+  Image* windowedModeButton_ = nullptr;
   Cursor* cursor_ = nullptr;
   MusicPlayer* musicPlayer_ = nullptr;
   MatchBoard* matchBoard_ = nullptr;
@@ -228,7 +230,7 @@ class Game {
   FinaleClock* finalClock_ = nullptr;
   PauseButton* pauseButton_ = nullptr;
   UnpauseHotspot* unpauseHotspot_ = nullptr;
-  Control* linkImage_ = nullptr;  // an image
+  Image* linkImage_ = nullptr;
   Pda* sidePanel_ = nullptr;
   WinContainer* winContainer_ = nullptr;
   PlayerProfile* profile_ = nullptr;
@@ -295,8 +297,8 @@ class Game {
 
   // Start-up documents.
   Node* startupRoot_ = nullptr;
-  Control* logos_[4] = {nullptr, nullptr, nullptr, nullptr};  // images
-  Control* versionLabel_ = nullptr;                             // a label
+  Image* logos_[4] = {nullptr, nullptr, nullptr, nullptr};
+  Label* versionLabel_ = nullptr;
 
   // Configuration.
   std::string distributorLink_;

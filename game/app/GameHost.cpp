@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "framework/controls/Image.h"
 #include "framework/core/Control.h"
 #include "game/app/Game.h"
 
@@ -27,7 +28,7 @@ void GameHost::Frame(Texture* screen, float seconds, FramePaint* painted) {
 }
 
 bool GameHost::GetWindowedModeButtonBounds(Rect* bounds) const {
-  Control* button = game_->GetWindowedModeButton();
+  Image* button = game_->GetWindowedModeButton();
   if (!button) return false;
   button->GetBounds(*bounds, false);
   return true;
