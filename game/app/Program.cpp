@@ -45,6 +45,8 @@ struct Program {
   bool fullScreen = false;
   // No screen is left to draw on: the game saved and quits.
   bool displayLost = false;
+  // Waiting for an event failed: the loop ended without a quit.
+  bool waitFailed = false;
   // The next present shows the whole screen (after a mode switch).
   bool presentWhole = false;
   uint32_t lastTick = 0;
@@ -127,6 +129,12 @@ bool HandleWindowControls(const DriverEvent& event, AppGame* game) {
   return handled;
 }
 
+void StopTicks() {
+  if (g.tickTimer == 0) return;
+  PlatformDriver::RemoveTimer(g.tickTimer);
+  g.tickTimer = 0;
+}
+
 void HandleWindowMessage(const DriverEvent& event, AppGame* game) {
   if (event.sysWM.message == kMessageActivate) {
     if (event.sysWM.first == 0) {
@@ -186,7 +194,7 @@ int AppMain() {
   int code = 1;
   if (AppInit()) {
     RunEventLoop();
-    code = g.displayLost ? 1 : 0;
+    code = g.displayLost || g.waitFailed ? 1 : 0;
   }
   AppShutdown();
   return code;
@@ -265,6 +273,7 @@ void AppShutdown() {
   g.tickTimer = 0;
   g.fullScreen = false;
   g.displayLost = false;
+  g.waitFailed = false;
   g.presentWhole = false;
   g.lastTick = 0;
   g.firstTick = true;
@@ -276,7 +285,14 @@ void RunEventLoop() {
   DriverEvent event;
   DriverEvent dropped[10];
   while (!game->IsQuitting()) {
-    if (!PlatformDriver::WaitEvent(&event)) break;
+    if (!PlatformDriver::WaitEvent(&event)) {
+      // No more events can come: end as a quit would, keeping the player's
+      // data, and report the failure.
+      g.waitFailed = true;
+      StopTicks();
+      game->SaveAll();
+      break;
+    }
     if (event.type != kEventUser) {
       Event input(event);
       if (input.type != Event::kNone) {
@@ -290,10 +306,7 @@ void RunEventLoop() {
     }
     switch (event.type) {
       case kEventQuit:
-        if (g.tickTimer != 0) {
-          PlatformDriver::RemoveTimer(g.tickTimer);
-          g.tickTimer = 0;
-        }
+        StopTicks();
         game->SaveAll();
         game->SetQuit(true);
         break;

@@ -23,7 +23,8 @@ struct ProgramHooks {
 void SetProgramHooks(const ProgramHooks* hooks);
 
 // Runs the program: working folder, file sources, start-up, the loop and
-// shutdown. Answers 0, or 1 when start-up failed or the display was lost.
+// shutdown. Answers 0, or 1 when start-up failed, the display was lost or
+// waiting for events failed.
 int AppMain();
 
 // The start-up sequence; false stops the program before the loop. Whatever
@@ -32,7 +33,8 @@ bool AppInit();
 // Releases everything start-up made, in order. Safe after a start-up that
 // stopped anywhere; a second call does nothing.
 void AppShutdown();
-// Waits for events until the quit flag is set or waiting fails.
+// Waits for events until the quit flag is set or waiting fails (which
+// saves, as a quit does).
 void RunEventLoop();
 // One frame: pending display mode, elapsed time, the game's frame, then
 // what it drew is shown.

@@ -412,3 +412,13 @@ TEST_F(ProgramTest, RunsTheRealGameObject) {
   EXPECT_EQ(driver.shutdowns, 1);
   unsetenv("XDG_DATA_HOME");
 }
+
+TEST_F(ProgramTest, FailedWaitSavesAndReportsTheFailure) {
+  driver.AddBatch({ScriptedDriver::Tick(40)});
+  // The script ends: the next wait fails.
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(record.saves, 1);
+  EXPECT_EQ(record.frames.size(), 2u);
+  EXPECT_EQ(driver.removedTimers, std::vector<int>{5});
+  EXPECT_TRUE(record.destroyed);
+}
