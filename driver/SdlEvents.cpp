@@ -61,9 +61,7 @@ int Filter(const SDL_Event* event) {
       record = DriverEvent{};
       record.type = kEventSysWM;
       record.sysWM = {window, kMessageSysCommand, kSysCommandMaximize, 0};
-    } else if (event->type == SDL_SYSWMEVENT) {
-      record = DriverEvent{};  // a raw X event means nothing to a hook
-    } else {
+    } else {  // a raw X event gives a window-system record of zero fields
       record = Taken(*event);
     }
     // A hook may add or remove hooks: walk a copy.
