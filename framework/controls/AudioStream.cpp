@@ -183,6 +183,14 @@ bool AudioStream::HasPendingCallback() const {
   return pendingCallback_ != nullptr;
 }
 
+void AudioStream::CancelCallback(AudioStreamCallback callback, void* argument) {
+  AudioLock lock;
+  if (pendingCallback_ == callback && pendingArgument_ == argument) {
+    pendingCallback_ = nullptr;
+    pendingArgument_ = nullptr;
+  }
+}
+
 // The pending callback is cleared before it runs, so it may register the next.
 void AudioStream::OnSlideDone(AudioHandle, AudioHandle, void* user) {
   AudioStream* stream = static_cast<AudioStream*>(user);

@@ -52,6 +52,8 @@ class AudioStream : public Resource {
   void FadeOutAndStopCallback(float seconds, AudioStreamCallback callback, void* argument);
 
   bool HasPendingCallback() const;
+  // Drops the pending callback when it is this one with this argument.
+  void CancelCallback(AudioStreamCallback callback, void* argument);
 
   // Drops every pending callback, of any stream, whose argument is this
   // object; for an owner of callbacks that is going away.

@@ -127,17 +127,28 @@ void MusicPlayer::PlayTrack(MusicTrack* track) {
   FadeIn(track);
 }
 
+// A pause still fading out would otherwise keep the stream's one callback
+// slot: the fade started now would end without its callback, leaving the
+// player waiting for ever, or the pause would land after a resume.
+void MusicPlayer::SupersedePause(AudioStream* stream) {
+  stream->CancelCallback(&MusicPlayer::OnPauseFadeDone, this);
+}
+
 void MusicPlayer::FadeOut(MusicTrack* track) {
   AudioLock lock;
   if (outgoing_) return;
   outgoing_ = track;
-  if (track && track->GetStream())
+  if (track && track->GetStream()) {
+    SupersedePause(track->GetStream());
     track->GetStream()->FadeOutAndStopCallback(fadeOut_, &MusicPlayer::OnFadeOutDone, this);
+  }
 }
 
 void MusicPlayer::StartFadeIn(MusicTrack* track) {
-  if (AudioStream* stream = track->GetStream())
+  if (AudioStream* stream = track->GetStream()) {
+    SupersedePause(stream);
     stream->PlayWithFadeCallback(0.0f, 1.0f, fadeIn_, &MusicPlayer::OnFadeInDone, this);
+  }
 }
 
 void MusicPlayer::FadeIn(MusicTrack* track) {
@@ -155,7 +166,10 @@ void MusicPlayer::PauseCurrent() {
 
 void MusicPlayer::ResumeCurrent() {
   AudioLock lock;
-  if (current_ && current_->GetStream()) current_->GetStream()->PlayWithFade(0.0f, 1.0f, fadeIn_);
+  if (current_ && current_->GetStream()) {
+    SupersedePause(current_->GetStream());
+    current_->GetStream()->PlayWithFade(0.0f, 1.0f, fadeIn_);
+  }
 }
 
 MusicTrack* MusicPlayer::GetCurrentTrack() const {

@@ -44,7 +44,8 @@ class MusicPlayer : public Resource {
   // Only when no track is incoming: the track fades in, once no track is outgoing.
   void FadeIn(MusicTrack* track);
   // Fades the current track to silence and pauses it; Resume fades it back in
-  // where it paused.
+  // where it paused. Any later fade of the same stream cancels a pause whose
+  // fade has not ended yet.
   void PauseCurrent();
   void ResumeCurrent();
 
@@ -61,6 +62,7 @@ class MusicPlayer : public Resource {
   static void OnFadeInDone(void* argument, AudioStream* stream);
   static void OnPauseFadeDone(void* argument, AudioStream* stream);
   void StartFadeIn(MusicTrack* track);
+  void SupersedePause(AudioStream* stream);
 
   DynArray<MusicTrack*> tracks_;
   float crossfade_ = 0.0f;

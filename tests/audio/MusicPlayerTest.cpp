@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "framework/controls/AudioStream.h"
 #include "framework/controls/MusicPlayer.h"
@@ -175,6 +178,27 @@ TEST_F(MusicPlayerTest, PauseFadesOutAndResumeContinuesWhereItPaused) {
   EXPECT_NEAR(out[9000], 0.25f, 0.01f);
 }
 
+TEST_F(MusicPlayerTest, AFadeStartedDuringAPauseFadeWins) {
+  player.SetFadeOutInterval(0.1f);
+  player.SetFadeInInterval(0.1f);
+  player.Play("a");
+  ASSERT_TRUE(RunUntilCurrent(&a));
+  // Resumed before the pause's fade ended: the music plays on.
+  player.PauseCurrent();
+  Pull(882);
+  player.ResumeCurrent();
+  Pull(44100);
+  EXPECT_FALSE(streamA.IsPaused());
+  EXPECT_EQ(mixer->GetState(streamA.GetHandle()), ChannelState::Playing);
+  EXPECT_NEAR(Pull(441).back(), 0.25f, 0.01f);
+  // A change asked for during the pause's fade happens.
+  player.PauseCurrent();
+  Pull(882);
+  player.Play("b");
+  EXPECT_TRUE(RunUntilCurrent(&b, 44100));
+  EXPECT_NEAR(Pull(441).back(), 0.5f, 0.01f);
+}
+
 TEST_F(MusicPlayerTest, GoingAwayDuringAFadeIsSafe) {
   player.SetFadeOutInterval(0.5f);
   player.SetFadeInInterval(0.5f);
@@ -212,4 +236,36 @@ TEST_F(MusicPlayerTest, GoingAwayDuringAFadeIsSafe) {
   stream.reset();
   EXPECT_EQ(d.GetStream(), nullptr);
   Pull(44100);
+}
+
+// Fades ending on a mixing thread of their own while the main thread asks
+// for changes, as with a real device; for the thread sanitizer as well.
+TEST_F(MusicPlayerTest, ChangesWhileTheMixerRunsOnItsOwnThread) {
+  player.SetFadeOutInterval(0.02f);
+  player.SetFadeInInterval(0.02f);
+  mixer->StartDecoderThread();
+  std::atomic<bool> stop{false};
+  std::thread device([this, &stop] {
+    std::vector<int16_t> buffer(512 * 2);
+    while (!stop.load()) {
+      mixer->Mix(buffer.data(), 512);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  auto waitFor = [this](MusicTrack* track) {
+    for (int i = 0; i < 20000 && player.GetCurrentTrack() != track; ++i)
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    return player.GetCurrentTrack() == track;
+  };
+  for (int round = 0; round < 10; ++round) {
+    player.Play(round % 2 ? "a" : "b");
+    player.Play("a");  // dropped or not, the player stays consistent
+    EXPECT_TRUE(waitFor(round % 2 ? &a : &b));
+    player.PauseCurrent();
+    player.ResumeCurrent();
+    EXPECT_NE(player.GetCurrentTrackName(), "");
+  }
+  stop.store(true);
+  device.join();
+  mixer->StopDecoderThread();
 }
