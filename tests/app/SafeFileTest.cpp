@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -91,13 +92,25 @@ TEST_F(SafeFileTest, FailedOpenSkipsTheSave) {
 }
 
 TEST_F(SafeFileTest, ReadOnlyFolderKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   folder.Write("players.qve", "old\n");
-  ASSERT_EQ(chmod(folder.path().c_str(), 0500), 0);
-  SafeFile file;
-  EXPECT_FALSE(file.Open(Target().c_str()));
-  EXPECT_FALSE(file.Commit());
+  ASSERT_EQ(chmod((folder.path() + "players.qve").c_str(), 0644), 0);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+  // Root writes into read-only folders, so the save runs in a child that
+  // gives up root first.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    SafeFile file;
+    bool opened = file.Open(Target().c_str());
+    bool committed = opened && file.Printf("new\n") && file.Commit();
+    _exit(opened || committed ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
   chmod(folder.path().c_str(), 0700);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(TempFolder::Read(Target()), "old\n");
   EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"players.qve"});
 }
