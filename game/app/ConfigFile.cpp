@@ -11,19 +11,48 @@ const char kNameKey[] = "distributorname=";
 const char kFullScreenKey[] = "fullscreen=";
 
 // The whitespace of scanf's "%s".
-bool IsSpace(unsigned char c) {
+bool IsSpace(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The next token from data at *pos, empty when none is left. Tokens grow as
-// long as the file makes them.
-std::string NextToken(const char* data, size_t size, size_t* pos) {
-  size_t i = *pos;
-  while (i < size && IsSpace(static_cast<unsigned char>(data[i]))) ++i;
-  size_t begin = i;
-  while (i < size && !IsSpace(static_cast<unsigned char>(data[i]))) ++i;
-  *pos = i;
-  return std::string(data + begin, i - begin);
+// The next token from a byte source (Next() answers a byte or EOF), empty
+// when none is left. Tokens grow as long as the file makes them; nothing
+// after the token's end is read.
+template <typename Source>
+std::string NextToken(Source& source) {
+  int c = source.Next();
+  while (c != EOF && IsSpace(c)) c = source.Next();
+  std::string token;
+  while (c != EOF && !IsSpace(c)) {
+    token += char(c);
+    c = source.Next();
+  }
+  return token;
+}
+
+struct MemorySource {
+  const char* data;
+  size_t size;
+  size_t pos;
+  int Next() { return pos < size ? static_cast<unsigned char>(data[pos++]) : EOF; }
+};
+
+struct FileSource {
+  FILE* file;
+  int Next() { return std::getc(file); }
+};
+
+template <typename Source>
+void TakeValues(Source& source, ConfigFile* config) {
+  std::string first = NextToken(source);
+  std::string second = NextToken(source);
+  std::string third = NextToken(source);
+  config->link = StripKeyCharacters(first, kLinkKey);
+  config->distributorName = StripKeyCharacters(second, kNameKey);
+  // atoi stops at the first byte that is no part of a number, a zero byte
+  // included, so the value's C string reads the same.
+  std::string value = StripKeyCharacters(third, kFullScreenKey);
+  config->fullScreen = std::atoi(value.c_str()) != 0;
 }
 
 }  // namespace
@@ -36,30 +65,22 @@ std::string StripKeyCharacters(const std::string& token, const char* key) {
 }
 
 void ConfigFile::Parse(const char* data, size_t size) {
-  size_t pos = 0;
-  std::string first = NextToken(data, size, &pos);
-  std::string second = NextToken(data, size, &pos);
-  std::string third = NextToken(data, size, &pos);
-  link = StripKeyCharacters(first, kLinkKey);
-  distributorName = StripKeyCharacters(second, kNameKey);
-  // atoi stops at the first byte that is not part of a number, an embedded
-  // zero byte included, so the std::string is read the same way.
-  std::string value = StripKeyCharacters(third, kFullScreenKey);
-  fullScreen = std::atoi(value.c_str()) != 0;
+  MemorySource source{data, size, 0};
+  TakeValues(source, this);
 }
 
 bool ConfigFile::Read(const char* path) {
   FILE* file = std::fopen(path, "r");
   if (!file) return false;
-  std::string text;
-  char chunk[4096];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
-  // A file that opens but cannot be read (a folder of that name) counts as
-  // missing.
-  bool failed = std::ferror(file) != 0;
+  // A folder of that name opens but cannot be read: it counts as missing.
+  int first = std::getc(file);
+  if (first == EOF && std::ferror(file)) {
+    std::fclose(file);
+    return false;
+  }
+  if (first != EOF) std::ungetc(first, file);
+  FileSource source{file};
+  TakeValues(source, this);
   std::fclose(file);
-  if (failed) return false;
-  Parse(text.data(), text.size());
   return true;
 }

@@ -12,8 +12,8 @@ struct ConfigFile {
   std::string distributorName;  // token 2 value; empty when absent
   bool fullScreen = false;      // atoi of token 3 value is not 0
 
-  // Reads the file. False when it cannot be opened; this record is then
-  // left unchanged.
+  // Reads the file's first three tokens (nothing after them). False when
+  // it cannot be opened or read; this record is then left unchanged.
   bool Read(const char* path);
   // Takes the values from a file's bytes. Tokens missing from the text give
   // empty values (and windowed mode); no token is ever reused.
