@@ -16,7 +16,7 @@ class CountingImage : public Image {
   int cycleEnds = 0;
 };
 
-class ImageTest : public ControlsFixture {
+class ImageControlTest : public ControlsFixture {
  protected:
   // An image of the document at 10, 20, 64 by 64.
   template <typename T = Image>
@@ -29,7 +29,7 @@ class ImageTest : public ControlsFixture {
   }
 };
 
-TEST_F(ImageTest, FrameCountFollowsTextureFrameSizeAndOrigin) {
+TEST_F(ImageControlTest, FrameCountFollowsTextureFrameSizeAndOrigin) {
   Texture* strip = MakeTexture(256, 64);
   Texture empty;
   Image image;
@@ -58,7 +58,7 @@ TEST_F(ImageTest, FrameCountFollowsTextureFrameSizeAndOrigin) {
   EXPECT_TRUE(DrawAlone(broken).empty());
 }
 
-TEST_F(ImageTest, NextFrameInEachDirectionAndLoopMode) {
+TEST_F(ImageControlTest, NextFrameInEachDirectionAndLoopMode) {
   struct Case {
     const char* name;
     int count, direction, loop, start;
@@ -90,7 +90,7 @@ TEST_F(ImageTest, NextFrameInEachDirectionAndLoopMode) {
   }
 }
 
-TEST_F(ImageTest, UpdateStepsWholeIntervalsAndKeepsTheRest) {
+TEST_F(ImageControlTest, UpdateStepsWholeIntervalsAndKeepsTheRest) {
   Image* image = AddImage();
   image->SetFrameSize(16, 16);
   image->SetTexture(MakeTexture(64, 16));
@@ -106,7 +106,7 @@ TEST_F(ImageTest, UpdateStepsWholeIntervalsAndKeepsTheRest) {
   EXPECT_EQ(image->GetFrame(), 0);
 }
 
-TEST_F(ImageTest, AnIntervalBelowTheTimesResolutionDoesNotHang) {
+TEST_F(ImageControlTest, AnIntervalBelowTheTimesResolutionDoesNotHang) {
   Image image;
   image.SetFrameSize(16, 16);
   image.SetTexture(MakeTexture(64, 16));
@@ -118,7 +118,7 @@ TEST_F(ImageTest, AnIntervalBelowTheTimesResolutionDoesNotHang) {
   EXPECT_LT(image.GetFrame(), 4);
 }
 
-TEST_F(ImageTest, FadeCurveEndsExactlyOnTheTargetAndDrivesTheSurfaceAlpha) {
+TEST_F(ImageControlTest, FadeCurveEndsExactlyOnTheTargetAndDrivesTheSurfaceAlpha) {
   Texture* texture = MakeTexture(64, 64);
   Image* image = AddImage();
   image->SetTexture(texture);
@@ -145,7 +145,7 @@ TEST_F(ImageTest, FadeCurveEndsExactlyOnTheTargetAndDrivesTheSurfaceAlpha) {
   EXPECT_EQ(image->GetAlpha(), 0.0f);
 }
 
-TEST_F(ImageTest, SetAlphaClampsAndInvalidatesOnlyOnChange) {
+TEST_F(ImageControlTest, SetAlphaClampsAndInvalidatesOnlyOnChange) {
   Texture* texture = MakeTexture(64, 64);
   Image* image = AddImage();
   image->SetTexture(texture);
@@ -169,7 +169,7 @@ TEST_F(ImageTest, SetAlphaClampsAndInvalidatesOnlyOnChange) {
   }
 }
 
-TEST_F(ImageTest, RandomDirectionLoopModeAndFrameStayInRange) {
+TEST_F(ImageControlTest, RandomDirectionLoopModeAndFrameStayInRange) {
   std::set<int> directions, loops, frames;
   Image image;
   image.SetFrameSize(10, 10);
@@ -190,7 +190,7 @@ TEST_F(ImageTest, RandomDirectionLoopModeAndFrameStayInRange) {
   EXPECT_EQ(image.GetDirection(), 7);
 }
 
-TEST_F(ImageTest, DrawCutsTheCurrentCellOutOfTheGrid) {
+TEST_F(ImageControlTest, DrawCutsTheCurrentCellOutOfTheGrid) {
   Texture* sheet = MakeTexture(130, 130);  // 2 by 2 cells of 64, 2 pixels spare
   struct Case {
     int originX, originY, frame;
@@ -220,7 +220,7 @@ TEST_F(ImageTest, DrawCutsTheCurrentCellOutOfTheGrid) {
   }
 }
 
-TEST_F(ImageTest, RotatedCopyIsDrawnOwnedAndReplaced) {
+TEST_F(ImageControlTest, RotatedCopyIsDrawnOwnedAndReplaced) {
   Texture* texture = MakeTexture(40, 20);
   Image* image = AddImage();
   image->SetTexture(texture);
@@ -261,7 +261,7 @@ TEST_F(ImageTest, RotatedCopyIsDrawnOwnedAndReplaced) {
   EXPECT_TRUE(DrawAlone(bare).empty());
 }
 
-TEST_F(ImageTest, IdleImageLeavesTheScreenClean) {
+TEST_F(ImageControlTest, IdleImageLeavesTheScreenClean) {
   Image* still = AddImage();
   still->SetTexture(MakeTexture(64, 64));
   still->SetFrameInterval(0.1f);  // one frame: animation steps change nothing on screen
@@ -276,7 +276,7 @@ TEST_F(ImageTest, IdleImageLeavesTheScreenClean) {
   EXPECT_EQ(still->GetFrame(), 0);
 }
 
-TEST_F(ImageTest, CopyTakesTheFieldsAndRestartsTheFrameTime) {
+TEST_F(ImageControlTest, CopyTakesTheFieldsAndRestartsTheFrameTime) {
   Image image(kTypeImage);
   image.SetFrameSize(16, 16);
   image.SetTexture(MakeTexture(64, 16));
