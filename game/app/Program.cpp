@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "driver/ResourceSource.h"
@@ -215,14 +216,14 @@ bool AppInit() {
   PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
   g.driverStarted = true;
   PlatformDriver::ShowCursor(1);
-  g.screenTexture = new Texture(nullptr);
+  g.screenTexture = new (std::nothrow) Texture(nullptr);
   PlatformDriver::SetWindowParamsCallback(GetWindowParams, nullptr);
   g.display = PlatformDriver::OpenDisplay(kScreenWidth, kScreenHeight, 32, 0);
   if (!g.display) return false;
-  BindScreenTexture();
+  if (g.screenTexture) BindScreenTexture();
   PlatformDriver::SetRenderTarget(nullptr);
   g.fullScreen = false;
-  if (!g.screenTexture->GetSurface()) return false;
+  if (!g.screenTexture || !g.screenTexture->GetSurface()) return false;
   g.window = PlatformDriver::GetDisplayWindow(PlatformDriver::GetCurrentDisplay());
   g.soundStarted = g_hooks.startSound(g.window);
   if (!g.soundStarted) std::fputs("Can't initialize BASS\n", stderr);
@@ -238,7 +239,8 @@ bool AppInit() {
   PlatformDriver::SetShowWindow(g.display, 1);
   ApplyDisplayMode(fullScreen, game);
   if (g.displayLost) return false;
-  g.screenCanvas = new Canvas(g.screenTexture);
+  g.screenCanvas = new (std::nothrow) Canvas(g.screenTexture);
+  if (!g.screenCanvas) return false;
   g.tickEvent = DriverEvent{};
   g.tickEvent.type = kEventUser;
   g.tickEvent.user.code = kTickCode;
