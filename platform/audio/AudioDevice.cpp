@@ -9,6 +9,16 @@ namespace {
 std::atomic<Mixer*> g_mixer{nullptr};
 bool g_deviceOpen = false;
 bool g_startedAudioSubsystem = false;
+// Kept across starts: volumes set before the device starts apply once it does.
+std::atomic<int> g_sampleVolume{100};
+std::atomic<int> g_streamVolume{100};
+
+Mixer* MakeMixer(int frequency) {
+  Mixer* mixer = new Mixer(frequency);
+  mixer->SetSampleVolume(g_sampleVolume.load());
+  mixer->SetStreamVolume(g_streamVolume.load());
+  return mixer;
+}
 
 void FillAudio(void* user, Uint8* stream, int length) {
   static_cast<Mixer*>(user)->Mix(reinterpret_cast<int16_t*>(stream), length / 4);
@@ -23,7 +33,7 @@ bool AudioDevice::Start(int frequency) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     g_startedAudioSubsystem = true;
   }
-  Mixer* mixer = new Mixer(frequency);
+  Mixer* mixer = MakeMixer(frequency);
   SDL_AudioSpec wanted;
   SDL_memset(&wanted, 0, sizeof wanted);
   wanted.freq = frequency;
@@ -49,7 +59,7 @@ bool AudioDevice::Start(int frequency) {
 bool AudioDevice::StartWithoutOutput(int frequency, bool decodeInBackground) {
   if (g_mixer.load()) return false;
   if (frequency <= 0) return false;
-  Mixer* mixer = new Mixer(frequency);
+  Mixer* mixer = MakeMixer(frequency);
   if (decodeInBackground) mixer->StartDecoderThread();
   g_mixer.store(mixer);
   return true;
@@ -73,10 +83,12 @@ void AudioDevice::Stop() {
 Mixer* AudioDevice::GetMixer() { return g_mixer.load(); }
 
 void AudioDevice::SetSampleVolume(int percent) {
+  g_sampleVolume.store(percent < 0 ? 0 : (percent > 100 ? 100 : percent));
   if (Mixer* m = g_mixer.load()) m->SetSampleVolume(percent);
 }
 
 void AudioDevice::SetStreamVolume(int percent) {
+  g_streamVolume.store(percent < 0 ? 0 : (percent > 100 ? 100 : percent));
   if (Mixer* m = g_mixer.load()) m->SetStreamVolume(percent);
 }
 

@@ -19,8 +19,8 @@ class AudioDevice {
   // The running mixer, or null when sound is off. Safe from any thread.
   static Mixer* GetMixer();
 
-  // Global volumes, 0..100: every sample playback and every stream follows
-  // its own. Nothing without a mixer.
+  // Global volumes, 0..100 (clamped): every sample playback and every stream
+  // follows its own. Kept while sound is off and applied when it starts.
   static void SetSampleVolume(int percent);
   static void SetStreamVolume(int percent);
 };

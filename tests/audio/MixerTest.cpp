@@ -442,12 +442,17 @@ TEST(AudioDeviceStart, NoDeviceMeansSilenceAndHarmlessCalls) {
   if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else unsetenv("SDL_AUDIODRIVER");
 
+  // Volumes set while sound is off apply once it starts.
   ASSERT_TRUE(AudioDevice::StartWithoutOutput(44100, false));
   ASSERT_NE(AudioDevice::GetMixer(), nullptr);
+  EXPECT_EQ(AudioDevice::GetMixer()->GetSampleVolume(), 50);
+  EXPECT_EQ(AudioDevice::GetMixer()->GetStreamVolume(), 50);
   AudioDevice::SetSampleVolume(30);
   EXPECT_EQ(AudioDevice::GetMixer()->GetSampleVolume(), 30);
   AudioDevice::Stop();
   EXPECT_EQ(AudioDevice::GetMixer(), nullptr);
+  AudioDevice::SetSampleVolume(100);
+  AudioDevice::SetStreamVolume(100);
 }
 
 namespace {
