@@ -189,6 +189,41 @@ TEST_F(GameTest, ElementTransitionTakesTheElementOutAndPutsItBack) {
   EXPECT_EQ(done.count, 1);
 }
 
+TEST_F(GameTest, VeilOfAnElementTransitionFollowsItsFlags) {
+  // The red screen darkened by black at alpha 165 reads about 0x5A0000
+  // (blending rounds a little differently into the capture texture).
+  auto near = [](uint32_t pixel, uint32_t expected) {
+    int red = int(pixel >> 16), want = int(expected >> 16);
+    return (pixel & 0xFFFF) == 0 && red >= want - 2 && red <= want + 2;
+  };
+  struct Case {
+    int flags;
+    uint32_t first, last;  // the pixel after the first and the last frame
+  } cases[] = {
+      {0, 0xFF0000u, 0xFF0000u},  {1, 0xFF0000u, 0x5A0000u}, {2, 0xFF0000u, 0x5A0000u},
+      {4, 0x5A0000u, 0x5A0000u},  {8, 0x5A0000u, 0x5A0000u}, {16, 0x5A0000u, 0x5A0000u},
+      {5, 0xFF0000u, 0x5A0000u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    Canvas red(&screen);
+    red.ClearRect(0, 0, 800, 600, 0xFF0000u);
+    Control* plain = new Control;
+    game->GetRoot()->AddChild(plain);
+    Completions finished;
+    game->FadeElementIn(plain, c.flags, Complete, &finished, 0.5f);
+    Step();
+    EXPECT_PRED2(near, PixelAt(screen, 100, 100), c.first);
+    while (finished.count == 0 && finished.frame < 10) {
+      ++finished.frame;
+      Step();
+    }
+    EXPECT_EQ(finished.count, 1);
+    EXPECT_PRED2(near, PixelAt(screen, 100, 100), c.last);
+    delete plain;
+  }
+}
+
 TEST_F(GameTest, RepositionedElementFadesInScreenCoordinates) {
   Container* panel = new Container;
   for (int side = 0; side < 4; ++side) panel->SetAutoSide(side, 0);
