@@ -9,8 +9,8 @@
 GameHost::~GameHost() { delete game_; }
 
 void GameHost::ReadConfigTxt() { game_->ReadConfigTxt(); }
-// The options file, the start-up documents and the intro belong to the
-// game's later screens; until they exist these steps have nothing to do.
+// The game object keeps no options file, start-up documents or intro:
+// these steps have nothing to do.
 void GameHost::LoadOptions() {}
 void GameHost::InitAudioAndBuffers() { game_->InitAudioAndBuffers(); }
 void GameHost::LoadGameStart() {}
@@ -38,8 +38,8 @@ bool GameHost::HasLink() const { return game_->HasLink(); }
 void GameHost::OpenLink() { game_->OpenLink(); }
 Rect GameHost::GetLinkRect() const { return game_->GetLinkRect(); }
 
-// Saving, pausing and the options file come with the save files and the
-// pause handling.
+// The game object keeps no save files, pause state or options file: these
+// calls have nothing to do.
 void GameHost::SaveAll() {}
 void GameHost::Pause() {}
 void GameHost::OnAppActivated() {}
