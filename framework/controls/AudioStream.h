@@ -17,7 +17,8 @@ typedef void (*AudioStreamCallback)(void* argument, AudioStream* stream);
 class AudioStream : public Resource {
  public:
   AudioStream();
-  // A copy shares the stream and the pending callback; a fresh node of type 19.
+  // A copy shares the stream and the pending callback (whichever is freed
+  // first frees the stream for both); a fresh node of type 19.
   AudioStream(const AudioStream& other);
   AudioStream& operator=(const AudioStream& other);
   ~AudioStream() override;

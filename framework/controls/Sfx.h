@@ -11,7 +11,8 @@
 class Sfx : public Resource {
  public:
   Sfx();
-  // A copy shares the sample; it is a fresh node of type 23.
+  // A copy shares the sample (whichever is freed first frees it for both; the
+  // other then stays silent); it is a fresh node of type 23.
   Sfx(const Sfx& other);
   Sfx& operator=(const Sfx& other);
   ~Sfx() override;
