@@ -99,12 +99,9 @@ void ReleaseScreen(Display* display) {
   DriverSurface* screen = display->screen;
   display->screen = nullptr;
   if (!screen) return;
-  bool othersHold = screen->references > 1;
-  if (g_sdlDriver.ops.FreeSurface) g_sdlDriver.ops.FreeSurface(screen);
-  if (othersHold) {
-    screen->native = nullptr;
-    screen->pixels = nullptr;
-  }
+  // Other holders (a screen texture) keep a descriptor without a surface
+  // until they let it go; SDL's old screen is never touched again.
+  SdlReleaseDetached(screen);
 }
 
 // Stops SDL's video. Every display loses its screen with it (only one is
@@ -224,12 +221,9 @@ Display* OpenDisplay(int width, int height, int bpp, uint32_t flags) {
 
 void SetDisplayMode(Display* display, int mode) {
   if (!Live(display) || (mode != 1 && mode != 2)) return;
-  if (display->screen) {
-    PlatformDriverOps& ops = g_sdlDriver.ops;
-    DriverSurface* old = display->screen;
-    display->screen = nullptr;
-    if (ops.FreeSurface) ops.FreeSurface(old);
-  }
+  // The old screen record is released; holders that keep it keep no
+  // pointer into SDL's replaced screen.
+  ReleaseScreen(display);
   bool fullScreen = mode == 1;
   EnsureVideo();
   DropOtherScreens(display);

@@ -11,3 +11,9 @@ void SdlFillEventSlots(PlatformDriverOps& ops);    // events, input state, curso
 // copied from the surface); null for null. Released with FreeSurface; see
 // driver/SdlSurfaces.h for the reference rule.
 DriverSurface* SdlWrapSurface(SDL_Surface* surface);
+
+// Takes the SDL surface away from a descriptor that other holders still
+// have (the screen, when a mode set replaces it): the descriptor keeps
+// counting its holders without a surface, and the last FreeSurface deletes
+// it. Drops the caller's own reference first.
+void SdlReleaseDetached(DriverSurface* surface);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 #include "driver/ResourceSource.h"
 #include "driver/SdlDriverSlots.h"
@@ -231,7 +232,34 @@ DriverSurface* SdlWrapSurface(SDL_Surface* surface) {
   return d;
 }
 
+namespace {
+
+// Descriptors whose surface a mode set took away while others held them.
+std::set<DriverSurface*> g_detached;
+
+}  // namespace
+
+void SdlReleaseDetached(DriverSurface* d) {
+  if (!d) return;
+  if (d->references <= 1) {
+    SdlFreeSurface(d);
+    return;
+  }
+  --d->references;
+  SdlForgetDrawSurface(d);
+  d->native = nullptr;
+  d->pixels = nullptr;
+  g_detached.insert(d);
+}
+
 void SdlFreeSurface(DriverSurface* d) {
+  if (d && !d->native && g_detached.count(d)) {
+    if (--d->references <= 0) {
+      g_detached.erase(d);
+      delete d;
+    }
+    return;
+  }
   if (!d || !d->native) return;
   if (d->references > 1) {
     --d->references;

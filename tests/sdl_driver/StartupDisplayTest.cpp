@@ -193,6 +193,23 @@ TEST_F(DriverDisplay, TheFirstScreenBecomesTheRenderTarget) {
   PlatformDriver::FreeSurface(own);
 }
 
+TEST_F(DriverDisplay, AScreenHolderKeepsTheOldRecordAcrossAModeSwitch) {
+  Display* d = PlatformDriver::OpenDisplay(800, 600, 32, 2);
+  ASSERT_NE(d, nullptr);
+  DriverSurface* old = d->screen;
+  ++old->references;  // a screen texture's reference
+  PlatformDriver::SetDisplayMode(d, 2);
+  ASSERT_NE(d->screen, nullptr);
+  EXPECT_NE(d->screen, old);
+  EXPECT_EQ(old->references, 1);
+  EXPECT_EQ(old->native, nullptr);  // never freed through the old record
+  EXPECT_EQ(PlatformDriver::GetRenderTarget(), d->screen);
+  // The holder's release deletes the old record (the leak check sees it
+  // otherwise); the new screen is untouched.
+  PlatformDriver::FreeSurface(old);
+  EXPECT_EQ(d->screen->native, d->sdlScreen);
+}
+
 TEST_F(DriverDisplay, ModeSwitchesReplaceTheScreen) {
   Display* d = PlatformDriver::OpenDisplay(800, 600, 32, 0);
   ASSERT_NE(d, nullptr);
@@ -222,8 +239,9 @@ TEST_F(DriverDisplay, AScreenHolderOutlivesTheDisplay) {
   ops().CloseDisplay(d);
   EXPECT_EQ(screen->references, 1);
   EXPECT_EQ(screen->native, nullptr);  // SDL's video surface is gone
-  PlatformDriver::FreeSurface(screen);  // ignored: nothing left to free
-  delete screen;
+  // The last holder's release deletes the record (the leak check sees it
+  // otherwise) without touching SDL's old screen.
+  PlatformDriver::FreeSurface(screen);
 }
 
 TEST_F(DriverDisplay, StaleAndMissingDisplaysAreIgnored) {
