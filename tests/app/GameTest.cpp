@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ScopedEnv.h"
 #include "TempFolder.h"
 #include "driver/PlatformDriver.h"
 #include "framework/core/Container.h"
@@ -59,7 +60,6 @@ uint32_t PixelAt(Texture& texture, int x, int y) {
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     // The drawing states start-up enables.
     PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
     game = new Game();
@@ -69,10 +69,7 @@ class GameTest : public ::testing::Test {
     Canvas canvas(&screen);
     canvas.ClearRect(0, 0, 800, 600, 0xFF0000u);  // red
   }
-  void TearDown() override {
-    delete game;
-    unsetenv("XDG_DATA_HOME");
-  }
+  void TearDown() override { delete game; }
 
   // Runs one frame; answers what it painted.
   FramePaint Step(float seconds = 0.033f) {
@@ -83,6 +80,7 @@ class GameTest : public ::testing::Test {
   }
 
   TempFolder data;
+  ScopedEnv dataHome{"XDG_DATA_HOME", data.path().c_str()};
   Game* game = nullptr;
   Texture screen;
   Completions done;
@@ -365,7 +363,7 @@ class ConfigFileBeside {
 
 TEST(GameConfig, SaveFolderLinkAndFullScreenRequest) {
   TempFolder data;
-  setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+  ScopedEnv dataHome("XDG_DATA_HOME", data.path().c_str());
   std::string base = data.path() + "Brimoth Games/Quorvane/";
   struct Case {
     const char* config;  // null: no file
@@ -396,15 +394,12 @@ TEST(GameConfig, SaveFolderLinkAndFullScreenRequest) {
     EXPECT_EQ(game.GetPendingDisplayMode(), c.pending);
     EXPECT_EQ(game.GetFullScreenOption(), c.option);
   }
-  unsetenv("XDG_DATA_HOME");
 }
 
 TEST(GameConfig, WithoutADataFolderSavesStayInTheStartUpFolder) {
   TempFolder work;
-  const char* oldHome = std::getenv("HOME");
-  std::string savedHome = oldHome ? oldHome : "";
-  unsetenv("XDG_DATA_HOME");
-  unsetenv("HOME");
+  ScopedEnv noDataHome("XDG_DATA_HOME", nullptr);
+  ScopedEnv noHome("HOME", nullptr);
   std::string before = SaveFolder::CurrentFolder();
   Game game;
   EXPECT_EQ(game.GetSaveFolder(), before);
@@ -412,5 +407,4 @@ TEST(GameConfig, WithoutADataFolderSavesStayInTheStartUpFolder) {
   ASSERT_EQ(chdir(work.path().c_str()), 0);
   EXPECT_EQ(game.GetSaveFolder(), before);
   ASSERT_EQ(chdir(before.c_str()), 0);
-  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FakeGame.h"
+#include "ScopedEnv.h"
 #include "TempFolder.h"
 #include "game/app/Game.h"
 #include "game/app/GameHost.h"
@@ -391,7 +392,7 @@ TEST_F(ProgramTest, StartUpFailuresEndWithAnErrorAndReleaseEverything) {
 
 TEST_F(ProgramTest, RunsTheRealGameObject) {
   TempFolder data;
-  setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+  ScopedEnv dataHome("XDG_DATA_HOME", data.path().c_str());
   ProgramHooks hooks = {MakeGameHost, StartSound, StopSound};
   SetProgramHooks(&hooks);
   driver.AddBatch({ScriptedDriver::Tick(40)});
@@ -410,7 +411,6 @@ TEST_F(ProgramTest, RunsTheRealGameObject) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(driver.modeSets, (std::vector<int>{2, 1}));
   EXPECT_EQ(driver.shutdowns, 1);
-  unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(ProgramTest, FailedWaitSavesAndReportsTheFailure) {
