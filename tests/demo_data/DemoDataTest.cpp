@@ -1,0 +1,379 @@
+// The bundled demo data as the program reads them: from the packed
+// Resources.dll and the loose files beside the built program, through the
+// real file sources, XML reader, string table, image decoding, font scan and
+// audio decoding. Broken data fail here instead of in front of the player.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/PlatformDriver.h"
+#include "driver/ResourceSource.h"
+#include "driver/ResourceStream.h"
+#include "framework/controls/AudioStream.h"
+#include "framework/controls/Sfx.h"
+#include "framework/render/Font.h"
+#include "framework/render/Texture.h"
+#include "framework/render/Utf8.h"
+#include "framework/xui/StringTable.h"
+#include "framework/xui/XmlReader.h"
+#include "game/app/ConfigFile.h"
+#include "platform/audio/AudioDevice.h"
+
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool EndsWith(const std::string& text, const char* tail) {
+  std::string t(tail);
+  return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
+}
+
+bool IsDocument(const std::string& name) {
+  return EndsWith(name, ".xui") || EndsWith(name, ".qve") || EndsWith(name, ".qvl");
+}
+bool IsPicture(const std::string& name) { return EndsWith(name, ".png") || EndsWith(name, ".jpg"); }
+bool IsSound(const std::string& name) { return EndsWith(name, ".wav") || EndsWith(name, ".ogg"); }
+
+// One element of a document with its raw attribute values.
+struct Element {
+  std::string tag;
+  std::map<std::string, std::string> attributes;
+  std::string Get(const char* name) const {
+    auto it = attributes.find(name);
+    return it == attributes.end() ? std::string() : it->second;
+  }
+  bool Has(const char* name) const { return attributes.count(name) != 0; }
+};
+
+// Every element of a document in document order.
+class ElementLister : public XmlReader {
+ public:
+  void OnStartElement(const char* tag, AttributeList& attributes) override {
+    Element element;
+    element.tag = tag;
+    for (int i = 0; i < attributes.GetCount(); ++i)
+      element.attributes[attributes.GetNameAt(i, "")] = attributes.GetValueAt(i, "");
+    elements.push_back(element);
+  }
+  std::vector<Element> elements;
+};
+
+class DemoDataTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char folder[PATH_MAX];
+    ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
+    previousFolder_ = folder;
+    // As the program does: its own folder, "std" over it, "res" current.
+    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
+    AddDirectorySource("std");
+    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
+    SetCurrentSource("res");
+    library = ReadLines(QV_DEMO_LIBRARY_LIST);
+    loose = ReadLines(QV_DEMO_LOOSE_LIST);
+    ASSERT_FALSE(library.empty());
+    ASSERT_TRUE(strings.Load("strings.txt"));
+  }
+  void TearDown() override {
+    RemoveSource("res");
+    RemoveSource("std");
+    ASSERT_EQ(chdir(previousFolder_.c_str()), 0);
+  }
+
+  std::vector<Element> Elements(const std::string& document) {
+    ElementLister lister;
+    EXPECT_TRUE(lister.Parse(document.c_str(), 0)) << document;
+    return lister.elements;
+  }
+  // Every element of every packed document, with the document's name.
+  std::vector<std::pair<std::string, Element>> AllElements() {
+    std::vector<std::pair<std::string, Element>> all;
+    for (const std::string& name : library)
+      if (IsDocument(name))
+        for (const Element& e : Elements(name)) all.push_back({name, e});
+    return all;
+  }
+
+  std::vector<std::string> library, loose;
+  StringTable strings;
+
+ private:
+  std::string previousFolder_;
+};
+
+// Size of a file as a source opens it; -1 when it does not open.
+long OpenedSize(const std::string& name) {
+  ResourceStream* stream = OpenResource(name.c_str(), "rb");
+  if (!stream) return -1;
+  long size = -1;
+  if (ResourceStream::Seek(stream, 0, 2) == 0) size = ResourceStream::Tell(stream);
+  ResourceStream::Close(stream);
+  return size;
+}
+
+TEST_F(DemoDataTest, PackedAndLooseFilesAreWhereTheProgramLooks) {
+  for (const std::string& name : library) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(OpenedSize(name), 0);
+  }
+  for (const std::string& name : loose) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(OpenedSize("std:" + name), 0);
+    // Packed as well, the loose copy a distributor replaces would never be read.
+    EXPECT_LE(OpenedSize(name), 0);
+  }
+  std::set<std::string> packed(library.begin(), library.end());
+  for (const char* name : {"strings.txt", "gamestart.xui"}) EXPECT_EQ(packed.count(name), 1u) << name;
+  std::set<std::string> beside(loose.begin(), loose.end());
+  for (const char* name : {"config.txt", "distributor.jpg", "distributormm.png"})
+    EXPECT_EQ(beside.count(name), 1u) << name;
+}
+
+TEST_F(DemoDataTest, ConfigurationNamesItsThreeKeysInOrder) {
+  std::istringstream tokens(ReadWhole("config.txt"));
+  const char* keys[] = {"distributorlink=", "distributorname=", "fullscreen="};
+  for (const char* key : keys) {
+    std::string token;
+    ASSERT_TRUE(tokens >> token) << key;
+    EXPECT_EQ(token.compare(0, std::string(key).size(), key), 0) << token;
+  }
+  ConfigFile config;
+  ASSERT_TRUE(config.Read("config.txt"));
+  // The demo has no distributor: no link and no folder of its own.
+  EXPECT_EQ(config.link, "");
+  EXPECT_EQ(config.distributorName, "");
+  EXPECT_FALSE(config.fullScreen);
+}
+
+TEST_F(DemoDataTest, DocumentsParseAndEveryTextKeyIsInTheStringTable) {
+  int documents = 0;
+  for (const std::string& name : library) {
+    if (!IsDocument(name)) continue;
+    SCOPED_TRACE(name);
+    ++documents;
+    std::vector<Element> elements = Elements(name);
+    ASSERT_FALSE(elements.empty());
+    EXPECT_EQ(elements.front().tag, "xui");
+    for (const Element& e : elements)
+      for (const auto& attribute : e.attributes) {
+        if (attribute.second.empty() || attribute.second[0] != '@') continue;
+        const char* text = nullptr;
+        EXPECT_TRUE(strings.Get(attribute.second.c_str() + 1, &text))
+            << e.tag << " " << attribute.first << "=\"" << attribute.second << "\"";
+      }
+  }
+  EXPECT_GT(documents, 0);
+}
+
+TEST_F(DemoDataTest, ReferencesNameElementsOfTheirKind) {
+  // Attribute -> tag of the element it names, for the references the data use.
+  const std::map<std::string, std::string> references = {
+      {"tex", "texture"}, {"font", "font"}, {"texnormal", "texture"}, {"texhover", "texture"},
+      {"texpushed", "texture"}, {"texdisabled", "texture"}, {"sfx", "sfx"},
+      {"sfxrollover", "sfx"}, {"audiostream", "audiostream"}};
+  for (const std::string& name : library) {
+    if (!IsDocument(name)) continue;
+    SCOPED_TRACE(name);
+    std::map<std::string, std::string> tagOfId;
+    std::vector<Element> elements = Elements(name);
+    for (const Element& e : elements)
+      if (e.Has("id")) tagOfId[e.Get("id")] = e.tag;
+    for (const Element& e : elements)
+      for (const auto& reference : references) {
+        if (!e.Has(reference.first.c_str()) || (e.tag == "charspacing" || e.tag == "kern")) continue;
+        std::string id = e.Get(reference.first.c_str());
+        SCOPED_TRACE(e.tag + " " + reference.first + "=" + id);
+        auto found = tagOfId.find(id);
+        ASSERT_NE(found, tagOfId.end());
+        EXPECT_EQ(found->second, reference.second);
+      }
+  }
+}
+
+TEST_F(DemoDataTest, PicturesDecodeThroughTheDriver) {
+  int pictures = 0;
+  for (const std::string& name : library) {
+    if (!IsPicture(name)) continue;
+    SCOPED_TRACE(name);
+    ++pictures;
+    DriverSurface* surface = PlatformDriver::LoadImage(name.c_str());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_GT(surface->width, 0);
+    EXPECT_GT(surface->height, 0);
+    if (EndsWith(name, ".png")) {
+      EXPECT_NE(surface->format.alphaMask, 0u);
+    }
+    PlatformDriver::FreeSurface(surface);
+  }
+  EXPECT_GT(pictures, 0);
+  // The loose pictures come through the texture's retry from the folder.
+  for (const std::string& name : loose) {
+    if (!IsPicture(name)) continue;
+    SCOPED_TRACE(name);
+    Texture texture;
+    ASSERT_TRUE(texture.Load(name.c_str()));
+    EXPECT_GT(texture.GetWidth(), 0);
+    EXPECT_GT(texture.GetHeight(), 0);
+  }
+}
+
+TEST_F(DemoDataTest, EveryTextureOfTheDocumentsLoads) {
+  for (const auto& item : AllElements()) {
+    if (item.second.tag != "texture") continue;
+    SCOPED_TRACE(item.first + ": " + item.second.Get("uri"));
+    Texture texture;
+    EXPECT_TRUE(texture.Load(item.second.Get("uri").c_str()));
+  }
+}
+
+// The glyphs the font scan finds in a strip.
+int GlyphCount(const Font& font) {
+  int count = 0;
+  while (count < Font::kMaxGlyphs && font.GetGlyphWidth(count) > 0) ++count;
+  return count;
+}
+
+TEST_F(DemoDataTest, FontsFindOneGlyphPerCharacterOfTheirSet) {
+  int fonts = 0;
+  for (const std::string& name : library) {
+    if (!IsDocument(name)) continue;
+    std::vector<Element> elements = Elements(name);
+    std::map<std::string, std::string> uriOfTexture;
+    for (const Element& e : elements)
+      if (e.tag == "texture") uriOfTexture[e.Get("id")] = e.Get("uri");
+    for (const Element& e : elements) {
+      if (e.tag != "font") continue;
+      std::string uri = uriOfTexture[e.Get("tex")];
+      SCOPED_TRACE(name + ": font " + e.Get("id") + " over " + uri);
+      ++fonts;
+      Texture texture;
+      ASSERT_TRUE(texture.Load(uri.c_str()));
+      // The scan reads alpha from the top byte of 32-bit pixels.
+      ASSERT_EQ(texture.GetSurface()->format.bitsPerPixel, 32u);
+      EXPECT_EQ(texture.GetSurface()->format.alphaMask, 0xFF000000u);
+      Font font;
+      font.SetTexture(&texture);
+      std::string set = e.Get("characterset");
+      ASSERT_FALSE(set.empty());
+      font.SetCharacterSet(set.c_str());
+      std::u16string units = font.GetCharacterSet();
+      EXPECT_EQ(units, Utf8ToUtf16(set));
+      EXPECT_EQ(GlyphCount(font), static_cast<int>(units.size()));
+      EXPECT_EQ(font.GetGlyphWidth(static_cast<int>(units.size())), 0);
+      // The document's set is the one the strip was drawn with.
+      std::string stem = uri.substr(0, uri.rfind('.'));
+      EXPECT_EQ(set, ReadWhole(std::string(QV_DEMO_CHARS_DIR) + "/" + stem + ".chars"));
+      for (char16_t c : units) {
+        int width = 0, height = 0;
+        font.GetGlyphSize(c, &width, &height);
+        EXPECT_GT(width, 0) << static_cast<int>(c);
+        EXPECT_EQ(height, texture.GetHeight());
+      }
+      int space = 0;
+      font.SetSpaceWidth(atoi(e.Get("spacewidth").c_str()));
+      font.GetGlyphSize(u' ', &space, nullptr);
+      EXPECT_GT(space, 0);
+      EXPECT_LT(atoi(e.Get("baseline").c_str()), texture.GetHeight());
+    }
+  }
+  EXPECT_GT(fonts, 0);
+}
+
+TEST_F(DemoDataTest, StartupDocumentHoldsFourLogosAndTheVersionLabel) {
+  std::vector<Element> elements = Elements("gamestart.xui");
+  std::map<std::string, const Element*> byId;
+  std::vector<const Element*> images, labels;
+  for (const Element& e : elements) {
+    if (e.Has("id")) byId[e.Get("id")] = &e;
+    if (e.tag == "image") images.push_back(&e);
+    if (e.tag == "label") labels.push_back(&e);
+  }
+  ASSERT_GE(images.size(), 4u);
+  ASSERT_GE(labels.size(), 1u);
+  struct Case {
+    int logo;
+    bool fillsScreen;  // shown where the document puts it; else centred
+  } cases[] = {{0, true}, {1, false}, {2, false}, {3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("logo " + std::to_string(c.logo));
+    const Element& image = *images[c.logo];
+    ASSERT_EQ(byId.count(image.Get("tex")), 1u);
+    Texture texture;
+    ASSERT_TRUE(texture.Load(byId[image.Get("tex")]->Get("uri").c_str()));
+    if (c.fillsScreen) {
+      EXPECT_EQ(texture.GetWidth(), 800);
+      EXPECT_EQ(texture.GetHeight(), 600);
+      EXPECT_EQ(atoi(image.Get("x").c_str()), 0);
+      EXPECT_EQ(atoi(image.Get("y").c_str()), 0);
+    } else {
+      EXPECT_LE(texture.GetWidth(), 800);
+      EXPECT_LE(texture.GetHeight(), 600);
+    }
+  }
+  // The label needs its font written before it, and lies on the first logo.
+  const Element& label = *labels[0];
+  ASSERT_EQ(byId.count(label.Get("font")), 1u);
+  EXPECT_LT(byId[label.Get("font")], &label);
+  int x = atoi(label.Get("x").c_str()), y = atoi(label.Get("y").c_str());
+  EXPECT_TRUE(x > 0 && x < 800 && y > 0 && y < 600) << x << "," << y;
+  const char* caption = nullptr;
+  ASSERT_EQ(label.Get("caption").compare(0, 1, "@"), 0);
+  ASSERT_TRUE(strings.Get(label.Get("caption").c_str() + 1, &caption));
+  EXPECT_STRNE(caption, "");
+}
+
+class DemoSoundTest : public DemoDataTest {
+ protected:
+  void SetUp() override {
+    DemoDataTest::SetUp();
+    ASSERT_TRUE(AudioDevice::StartWithoutOutput(44100, false));
+  }
+  void TearDown() override {
+    AudioDevice::Stop();
+    DemoDataTest::TearDown();
+  }
+};
+
+TEST_F(DemoSoundTest, EverySoundDecodesAsEffectAndAsStream) {
+  int sounds = 0;
+  for (const std::string& name : library) {
+    if (!IsSound(name)) continue;
+    SCOPED_TRACE(name);
+    ++sounds;
+    Sfx effect;
+    EXPECT_TRUE(effect.Load(name.c_str()));
+    AudioStream stream;
+    EXPECT_TRUE(stream.Load(name.c_str()));
+  }
+  EXPECT_GT(sounds, 0);
+  // Sounds named by the documents are packed.
+  for (const auto& item : AllElements()) {
+    if (item.second.tag != "sfx" && item.second.tag != "audiostream") continue;
+    SCOPED_TRACE(item.first + ": " + item.second.Get("uri"));
+    Sfx effect;
+    EXPECT_TRUE(effect.Load(item.second.Get("uri").c_str()));
+  }
+}
+
+}  // namespace
