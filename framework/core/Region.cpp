@@ -69,13 +69,6 @@ Merge TestMerge(const Rect& e, const Rect& r, Rect* grown) {
   return Merge::kNone;
 }
 
-// r grown by one pixel on every side: every rectangle that r could merge
-// with, or that contains r, meets it.
-Rect Dilated(const Rect& r) {
-  return Rect(ClampToInt32(int64_t(r.x) - 1), ClampToInt32(int64_t(r.y) - 1),
-              ClampToInt32(int64_t(r.width) + 2), ClampToInt32(int64_t(r.height) + 2));
-}
-
 }  // namespace
 
 // The rectangles of a large region in list order, each under a sequence
@@ -125,15 +118,23 @@ class Region::Index {
   void Query(const Rect& area, std::vector<int32_t>* out) {
     out->clear();
     if (area.IsEmpty()) return;
+    QueryBox(area.x, area.y, area.Right(), area.Bottom(), out);
+  }
+
+  // The same for the box [x0, x1) by [y0, y1), which may reach beyond int32.
+  void QueryBox(int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::vector<int32_t>* out) {
+    out->clear();
+    if (x1 <= x0 || y1 <= y0) return;
     if (++stamp_ == 0) {
       std::fill(stamps_.begin(), stamps_.end(), 0u);
       stamp_ = 1;
     }
-    ForCells(area, [&](std::vector<int32_t>& cell) {
+    ForCellsOf(x0, y0, x1, y1, [&](std::vector<int32_t>& cell) {
       for (int32_t slot : cell) {
         if (stamps_[size_t(slot)] == stamp_) continue;
         stamps_[size_t(slot)] = stamp_;
-        if (rects_[size_t(slot)].Overlaps(area)) out->push_back(slot);
+        const Rect& r = rects_[size_t(slot)];
+        if (r.x < x1 && r.Right() > x0 && r.y < y1 && r.Bottom() > y0) out->push_back(slot);
       }
     });
     std::sort(out->begin(), out->end());
@@ -178,8 +179,13 @@ class Region::Index {
 
   template <typename F>
   void ForCells(const Rect& r, F f) {
-    int c0 = Column(r.x), c1 = Column(r.Right() - 1);
-    int r0 = Row(r.y), r1 = Row(r.Bottom() - 1);
+    ForCellsOf(r.x, r.y, r.Right(), r.Bottom(), f);
+  }
+
+  template <typename F>
+  void ForCellsOf(int64_t x0, int64_t y0, int64_t x1, int64_t y1, F f) {
+    int c0 = Column(x0), c1 = Column(x1 - 1);
+    int r0 = Row(y0), r1 = Row(y1 - 1);
     for (int row = r0; row <= r1; ++row) {
       for (int col = c0; col <= c1; ++col) f(cells_[size_t(row * kColumns + col)]);
     }
@@ -363,8 +369,10 @@ bool Region::TryMergeRect(const Rect& r) {
   if (r.IsEmpty()) return true;
   Rect grown;
   if (index_) {
+    // r grown by one pixel on every side: every rectangle that r could
+    // merge with, or that contains r, meets it.
     std::vector<int32_t> near;
-    index_->Query(Dilated(r), &near);
+    index_->QueryBox(int64_t(r.x) - 1, int64_t(r.y) - 1, r.Right() + 1, r.Bottom() + 1, &near);
     for (int32_t slot : near) {
       Merge m = TestMerge(index_->At(slot), r, &grown);
       if (m == Merge::kContained) return true;

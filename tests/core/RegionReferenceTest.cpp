@@ -161,4 +161,33 @@ TEST(RegionReference, LargeRegionsMatchThePlainAlgorithm) {
   }
 }
 
+// Near the int32 limits. Each run stays inside one window no wider than
+// int32 spans, as a control's bounds do.
+TEST(RegionReference, ExtremeCoordinatesMatchToo) {
+  struct Window {
+    int64_t low, high;
+  } windows[] = {{0, INT32_MAX}, {int64_t(INT32_MIN) + 1, 0}};
+  const int32_t positions[] = {INT32_MIN, INT32_MIN + 1, -7, -1, 0, 3, 9, INT32_MAX - 10, INT32_MAX - 1};
+  const int32_t spans[] = {1, 2, 3, 10, 11, INT32_MAX - 20, INT32_MAX};
+  size_t peak = 0;
+  for (const Window& w : windows) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      Random random{seed};
+      Region region;
+      List reference;
+      for (int i = 0; i < 300; ++i) {
+        Rect r(ClampToInt32(int64_t(positions[random.Next(9)]) + random.Next(3)),
+               ClampToInt32(int64_t(positions[random.Next(9)]) + random.Next(3)), spans[random.Next(7)],
+               spans[random.Next(7)]);
+        if (r.x < w.low || r.y < w.low || r.Right() > w.high || r.Bottom() > w.high) continue;
+        region.AddRect(r);
+        Add(reference, r);
+        peak = std::max(peak, reference.size());
+      }
+      ASSERT_EQ(Of(region), reference) << "seed " << seed;
+    }
+  }
+  EXPECT_GT(peak, 30u);  // large enough for the index
+}
+
 }  // namespace
