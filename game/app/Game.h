@@ -173,6 +173,8 @@ class Game {
   // Reads "config.txt" beside the executable: link, distributor folder and
   // the full-screen request. A missing file changes nothing.
   void ReadConfigTxt();
+  // The same from a file of this path.
+  void ReadConfigFile(const std::string& path);
   bool HasLink() const { return !distributorLink_.empty(); }
   // Opens the link in the browser; a refused link or failed start beeps.
   void OpenLink();

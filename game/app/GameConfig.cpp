@@ -11,8 +11,9 @@ void Game::MakeSaveFolder() {
   if (saveFolder_.empty()) saveFolder_ = SaveFolder::CurrentFolder();
 }
 
-void Game::ReadConfigTxt() {
-  std::string path = ExecutableFolder() + "config.txt";
+void Game::ReadConfigTxt() { ReadConfigFile(ExecutableFolder() + "config.txt"); }
+
+void Game::ReadConfigFile(const std::string& path) {
   ConfigFile config;
   if (!config.Read(path.c_str())) return;
   distributorLink_ = config.link;

@@ -15,7 +15,6 @@
 #include "framework/core/Group.h"
 #include "framework/render/Canvas.h"
 #include "game/app/AppGame.h"
-#include "game/app/ExecutableFolder.h"
 #include "game/app/SaveFolder.h"
 
 namespace {
@@ -341,26 +340,6 @@ TEST_F(GameTest, WorkTexturesAreScreenSized) {
   EXPECT_EQ(game->GetElementLayer()->GetAlpha(), 255);
 }
 
-namespace {
-
-// Writes config.txt beside the test program for one test.
-class ConfigFileBeside {
- public:
-  explicit ConfigFileBeside(const std::string& text) : path_(ExecutableFolder() + "config.txt") {
-    FILE* out = std::fopen(path_.c_str(), "w");
-    if (out) {
-      std::fputs(text.c_str(), out);
-      std::fclose(out);
-    }
-  }
-  ~ConfigFileBeside() { unlink(path_.c_str()); }
-
- private:
-  std::string path_;
-};
-
-}  // namespace
-
 TEST(GameConfig, SaveFolderLinkAndFullScreenRequest) {
   TempFolder data;
   ScopedEnv dataHome("XDG_DATA_HOME", data.path().c_str());
@@ -383,11 +362,12 @@ TEST(GameConfig, SaveFolderLinkAndFullScreenRequest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.config ? c.config : "(no file)");
-    ConfigFileBeside* file = c.config ? new ConfigFileBeside(c.config) : nullptr;
+    std::string path = data.path() + "config.txt";
+    unlink(path.c_str());
+    if (c.config) data.Write("config.txt", c.config);
     Game game;
     EXPECT_EQ(game.GetSaveFolder(), base);
-    game.ReadConfigTxt();
-    delete file;
+    game.ReadConfigFile(path);
     EXPECT_EQ(game.GetDistributorLink(), c.link);
     EXPECT_EQ(game.HasLink(), c.link[0] != '\0');
     EXPECT_EQ(game.GetSaveFolder(), base + c.folder);
