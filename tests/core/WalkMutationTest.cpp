@@ -198,6 +198,20 @@ TEST_F(Walks, ScreenDeletedOutrightDuringTheEventWalk) {
   EXPECT_EQ(root.GetChildCount(), 1);
 }
 
+TEST_F(Walks, ControlMovingItselfUpDuringTheEventWalk) {
+  // A piece taken out of its tray goes to the tray's parent, on top; the
+  // walk still offers the event to the tray's other children, and the piece
+  // only once.
+  c->onEvent = [&] {
+    doc.AddChild(c);
+    return false;
+  };
+  EventTraverser walk(Click(5, 5));
+  walk.Traverse(&doc);
+  EXPECT_EQ(Join(log), "e:right@5,5 e:d@5,5 e:left@5,5 e:c@5,5 e:b@5,5 e:a@5,5");
+  EXPECT_EQ(doc.GetChildIndex(c), 2);
+}
+
 TEST_F(Walks, DrawDeletingALaterSibling) {
   doc.InvalidateAll();
   a->onDraw = [&] {
