@@ -107,6 +107,7 @@ TEST_F(Walks, ReorderingKeepsTheOrderOfTheLevel) {
 }
 
 TEST_F(Walks, DeleteLaterFreesWhenTheWalkEnds) {
+  doc.ClearDirty();
   b->onUpdate = [&] {
     b->DeleteLater();
     log.push_back("queued");
@@ -114,6 +115,7 @@ TEST_F(Walks, DeleteLaterFreesWhenTheWalkEnds) {
   Update();
   EXPECT_EQ(Join(log), "u:left u:a u:b queued u:c u:right u:d ~b");
   EXPECT_EQ(left->GetChildCount(), 2);
+  EXPECT_TRUE(doc.IsDirty());  // its place is repainted
 }
 
 TEST_F(Walks, DeleteLaterWaitsForTheOutermostWalk) {
