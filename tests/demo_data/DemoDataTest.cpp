@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,13 +18,20 @@
 #include "driver/PlatformDriver.h"
 #include "driver/ResourceSource.h"
 #include "driver/ResourceStream.h"
+#include "framework/core/Node.h"
+#include "framework/core/TypeCodes.h"
+#include "framework/core/TypeFinder.h"
 #include "framework/controls/AudioStream.h"
+#include "framework/controls/Image.h"
+#include "framework/controls/Label.h"
 #include "framework/controls/Sfx.h"
 #include "framework/render/Font.h"
 #include "framework/render/Texture.h"
 #include "framework/render/Utf8.h"
 #include "framework/xui/StringTable.h"
 #include "framework/xui/XmlReader.h"
+#include "framework/xui/XuiLoader.h"
+#include "framework/xui/StdTagHandler.h"
 #include "game/app/ConfigFile.h"
 #include "platform/audio/AudioDevice.h"
 
@@ -238,112 +246,8 @@ TEST_F(DemoDataTest, PicturesDecodeThroughTheDriver) {
   }
 }
 
-TEST_F(DemoDataTest, EveryTextureOfTheDocumentsLoads) {
-  for (const auto& item : AllElements()) {
-    if (item.second.tag != "texture") continue;
-    SCOPED_TRACE(item.first + ": " + item.second.Get("uri"));
-    Texture texture;
-    EXPECT_TRUE(texture.Load(item.second.Get("uri").c_str()));
-  }
-}
-
-// The glyphs the font scan finds in a strip.
-int GlyphCount(const Font& font) {
-  int count = 0;
-  while (count < Font::kMaxGlyphs && font.GetGlyphWidth(count) > 0) ++count;
-  return count;
-}
-
-TEST_F(DemoDataTest, FontsFindOneGlyphPerCharacterOfTheirSet) {
-  int fonts = 0;
-  for (const std::string& name : library) {
-    if (!IsDocument(name)) continue;
-    std::vector<Element> elements = Elements(name);
-    std::map<std::string, std::string> uriOfTexture;
-    for (const Element& e : elements)
-      if (e.tag == "texture") uriOfTexture[e.Get("id")] = e.Get("uri");
-    for (const Element& e : elements) {
-      if (e.tag != "font") continue;
-      std::string uri = uriOfTexture[e.Get("tex")];
-      SCOPED_TRACE(name + ": font " + e.Get("id") + " over " + uri);
-      ++fonts;
-      Texture texture;
-      ASSERT_TRUE(texture.Load(uri.c_str()));
-      // The scan reads alpha from the top byte of 32-bit pixels.
-      ASSERT_EQ(texture.GetSurface()->format.bitsPerPixel, 32u);
-      EXPECT_EQ(texture.GetSurface()->format.alphaMask, 0xFF000000u);
-      Font font;
-      font.SetTexture(&texture);
-      std::string set = e.Get("characterset");
-      ASSERT_FALSE(set.empty());
-      font.SetCharacterSet(set.c_str());
-      std::u16string units = font.GetCharacterSet();
-      EXPECT_EQ(units, Utf8ToUtf16(set));
-      EXPECT_EQ(GlyphCount(font), static_cast<int>(units.size()));
-      EXPECT_EQ(font.GetGlyphWidth(static_cast<int>(units.size())), 0);
-      // The document's set is the one the strip was drawn with.
-      std::string stem = uri.substr(0, uri.rfind('.'));
-      EXPECT_EQ(set, ReadWhole(std::string(QV_DEMO_CHARS_DIR) + "/" + stem + ".chars"));
-      for (char16_t c : units) {
-        int width = 0, height = 0;
-        font.GetGlyphSize(c, &width, &height);
-        EXPECT_GT(width, 0) << static_cast<int>(c);
-        EXPECT_EQ(height, texture.GetHeight());
-      }
-      int space = 0;
-      font.SetSpaceWidth(atoi(e.Get("spacewidth").c_str()));
-      font.GetGlyphSize(u' ', &space, nullptr);
-      EXPECT_GT(space, 0);
-      EXPECT_LT(atoi(e.Get("baseline").c_str()), texture.GetHeight());
-    }
-  }
-  EXPECT_GT(fonts, 0);
-}
-
-TEST_F(DemoDataTest, StartupDocumentHoldsFourLogosAndTheVersionLabel) {
-  std::vector<Element> elements = Elements("gamestart.xui");
-  std::map<std::string, const Element*> byId;
-  std::vector<const Element*> images, labels;
-  for (const Element& e : elements) {
-    if (e.Has("id")) byId[e.Get("id")] = &e;
-    if (e.tag == "image") images.push_back(&e);
-    if (e.tag == "label") labels.push_back(&e);
-  }
-  ASSERT_GE(images.size(), 4u);
-  ASSERT_GE(labels.size(), 1u);
-  struct Case {
-    int logo;
-    bool fillsScreen;  // shown where the document puts it; else centred
-  } cases[] = {{0, true}, {1, false}, {2, false}, {3, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE("logo " + std::to_string(c.logo));
-    const Element& image = *images[c.logo];
-    ASSERT_EQ(byId.count(image.Get("tex")), 1u);
-    Texture texture;
-    ASSERT_TRUE(texture.Load(byId[image.Get("tex")]->Get("uri").c_str()));
-    if (c.fillsScreen) {
-      EXPECT_EQ(texture.GetWidth(), 800);
-      EXPECT_EQ(texture.GetHeight(), 600);
-      EXPECT_EQ(atoi(image.Get("x").c_str()), 0);
-      EXPECT_EQ(atoi(image.Get("y").c_str()), 0);
-    } else {
-      EXPECT_LE(texture.GetWidth(), 800);
-      EXPECT_LE(texture.GetHeight(), 600);
-    }
-  }
-  // The label needs its font written before it, and lies on the first logo.
-  const Element& label = *labels[0];
-  ASSERT_EQ(byId.count(label.Get("font")), 1u);
-  EXPECT_LT(byId[label.Get("font")], &label);
-  int x = atoi(label.Get("x").c_str()), y = atoi(label.Get("y").c_str());
-  EXPECT_TRUE(x > 0 && x < 800 && y > 0 && y < 600) << x << "," << y;
-  const char* caption = nullptr;
-  ASSERT_EQ(label.Get("caption").compare(0, 1, "@"), 0);
-  ASSERT_TRUE(strings.Get(label.Get("caption").c_str() + 1, &caption));
-  EXPECT_STRNE(caption, "");
-}
-
-class DemoSoundTest : public DemoDataTest {
+// With the mixer running (no output), so that sounds load as in the game.
+class DemoAudioTest : public DemoDataTest {
  protected:
   void SetUp() override {
     DemoDataTest::SetUp();
@@ -355,7 +259,142 @@ class DemoSoundTest : public DemoDataTest {
   }
 };
 
-TEST_F(DemoSoundTest, EverySoundDecodesAsEffectAndAsStream) {
+// The glyphs the font scan found: they stand at indices 0, 1, 2, ...
+int GlyphCount(const Font& font) {
+  int count = 0;
+  while (count < Font::kMaxGlyphs && font.GetGlyphWidth(count) > 0) ++count;
+  return count;
+}
+
+// Checks the font the loader built over the strip of that uri.
+void CheckFont(const Font& font, const std::string& uri, const Element& e) {
+  Texture* texture = font.GetTexture();
+  ASSERT_NE(texture, nullptr);
+  ASSERT_NE(texture->GetSurface(), nullptr);
+  // The scan reads alpha from the top byte of 32-bit pixels.
+  ASSERT_EQ(texture->GetSurface()->format.bitsPerPixel, 32u);
+  EXPECT_EQ(texture->GetSurface()->format.alphaMask, 0xFF000000u);
+  std::u16string units = font.GetCharacterSet();
+  ASSERT_FALSE(units.empty());
+  EXPECT_EQ(GlyphCount(font), static_cast<int>(units.size()));
+  // The document's set is the one the strip was drawn with.
+  std::string stem = uri.substr(0, uri.rfind('.'));
+  EXPECT_EQ(units, Utf8ToUtf16(ReadWhole(std::string(QV_DEMO_CHARS_DIR) + "/" + stem + ".chars")));
+  for (char16_t c : units) {
+    int width = 0, height = 0;
+    font.GetGlyphSize(c, &width, &height);
+    EXPECT_GT(width, 0) << static_cast<int>(c);
+    EXPECT_EQ(height, texture->GetHeight());
+  }
+  int space = 0;
+  font.GetGlyphSize(u' ', &space, nullptr);
+  EXPECT_GT(space, 0);
+  EXPECT_TRUE(e.Has("baseline"));
+  EXPECT_GE(font.GetBaseline(), 0);
+  EXPECT_LT(font.GetBaseline(), font.GetHeight());
+}
+
+// Every document through the real loader and the framework's tag handler:
+// each resource and control with an id came out whole.
+TEST_F(DemoAudioTest, DocumentsLoadWithEveryResourceWhole) {
+  const std::set<std::string> needId = {"texture", "font", "sfx", "audiostream"};
+  for (const std::string& name : library) {
+    if (!IsDocument(name)) continue;
+    SCOPED_TRACE(name);
+    XuiLoader loader;
+    loader.SetStringTable(&strings);
+    loader.RegisterHandler(new StdTagHandler);
+    std::unique_ptr<Node> root(loader.Load(name.c_str()));
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->IsA(kTypeDocument));
+    std::map<std::string, std::string> uriOfTexture;
+    std::vector<Element> elements = Elements(name);
+    for (const Element& e : elements)
+      if (e.tag == "texture") uriOfTexture[e.Get("id")] = e.Get("uri");
+    for (const Element& e : elements) {
+      std::string id = e.Get("id");
+      SCOPED_TRACE(e.tag + " " + id);
+      if (needId.count(e.tag)) {
+        EXPECT_FALSE(id.empty());  // only reachable by id
+      }
+      if (id.empty()) continue;
+      Node* node = loader.GetIdMap().Find(id.c_str());
+      ASSERT_NE(node, nullptr);
+      if (e.tag == "texture") {
+        ASSERT_TRUE(node->IsA(kTypeTexture));
+        EXPECT_NE(static_cast<Texture*>(node)->GetSurface(), nullptr);
+      } else if (e.tag == "font") {
+        ASSERT_TRUE(node->IsA(kTypeFont));
+        CheckFont(*static_cast<Font*>(node), uriOfTexture[e.Get("tex")], e);
+      } else if (e.tag == "image") {
+        ASSERT_TRUE(node->IsA(kTypeImage));
+        Texture* texture = static_cast<Image*>(node)->GetTexture();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_GT(texture->GetWidth(), 0);
+      } else if (e.tag == "label") {
+        ASSERT_TRUE(node->IsA(kTypeLabel));
+        Label* label = static_cast<Label*>(node);
+        if (e.Has("font")) {
+          EXPECT_NE(label->GetFont(), nullptr);  // its font is written before it
+        }
+        EXPECT_NE(label->GetCaption().compare(0, 1, "@"), 0);
+      } else if (e.tag == "sfx") {
+        ASSERT_TRUE(node->IsA(kTypeSfx));
+        EXPECT_TRUE(static_cast<Sfx*>(node)->IsLoaded());
+      } else if (e.tag == "audiostream") {
+        ASSERT_TRUE(node->IsA(kTypeAudioStream));
+        EXPECT_TRUE(static_cast<AudioStream*>(node)->IsLoaded());
+      }
+    }
+  }
+}
+
+// What the start-up finds in the document: the first to fourth image and
+// the first label, in document order.
+TEST_F(DemoAudioTest, StartupDocumentHoldsFourLogosAndTheVersionLabel) {
+  XuiLoader loader;
+  loader.SetStringTable(&strings);
+  loader.RegisterHandler(new StdTagHandler);
+  std::unique_ptr<Node> root(loader.Load("gamestart.xui"));
+  ASSERT_NE(root, nullptr);
+  TypeFinder finder;
+  struct Case {
+    int logo;
+    bool fillsScreen;  // shown where the document puts it; the others are centred
+  } cases[] = {{0, true}, {1, false}, {2, false}, {3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("logo " + std::to_string(c.logo));
+    Node* node = finder.FindNth(root.get(), kTypeImage, c.logo);
+    ASSERT_NE(node, nullptr);
+    Image* image = static_cast<Image*>(node);
+    Texture* texture = image->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    if (c.fillsScreen) {
+      EXPECT_EQ(texture->GetWidth(), 800);
+      EXPECT_EQ(texture->GetHeight(), 600);
+      Rect bounds;
+      image->GetBounds(bounds, false);
+      EXPECT_EQ(bounds.x, 0);
+      EXPECT_EQ(bounds.y, 0);
+    } else {
+      EXPECT_GT(texture->GetWidth(), 0);
+      EXPECT_LE(texture->GetWidth(), 800);
+      EXPECT_GT(texture->GetHeight(), 0);
+      EXPECT_LE(texture->GetHeight(), 600);
+    }
+  }
+  Node* node = finder.FindNth(root.get(), kTypeLabel, 0);
+  ASSERT_NE(node, nullptr);
+  Label* label = static_cast<Label*>(node);
+  EXPECT_NE(label->GetFont(), nullptr);
+  EXPECT_EQ(label->GetCaption().compare(0, 1, "V"), 0) << label->GetCaption();
+  // The caption is written into the first logo at the label's place.
+  Rect bounds;
+  label->GetBounds(bounds, false);
+  EXPECT_TRUE(bounds.x > 0 && bounds.x < 800 && bounds.y > 0 && bounds.y < 600);
+}
+
+TEST_F(DemoAudioTest, EverySoundDecodesAsEffectAndAsStream) {
   int sounds = 0;
   for (const std::string& name : library) {
     if (!IsSound(name)) continue;
