@@ -12,6 +12,10 @@
 //   the walk reaches later;
 // - a node deleted during the walk is never touched again by it;
 // - nodes given to Node::DeleteLater are freed when the outermost walk ends.
+// A node's own Update, Draw or HandleEvent that removes the node itself or
+// a tree holding it (a screen it commands away) uses DeleteLater: deleting
+// outright would leave the node's own code running in freed memory. Other
+// nodes may be deleted outright during a walk.
 #pragma once
 
 #include <cstdint>
