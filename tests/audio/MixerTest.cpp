@@ -96,6 +96,14 @@ TEST(MixerDecode, EveryFormatLoadsAsSampleAndStreamAtTheMixerRate) {
     EXPECT_NEAR(LastLoudFrame(out), kRate / 4, slack);
     EXPECT_EQ(m.GetState(stream), ChannelState::Stopped);
     EXPECT_TRUE(m.FreeStream(stream));
+
+    // Looping goes back to the start of the data, in every format.
+    AudioHandle looped = m.CreateStream(data.data(), data.size(), true);
+    ASSERT_NE(looped, 0u);
+    m.Play(looped, true);
+    out = PullStreaming(m, kRate);
+    EXPECT_EQ(m.GetState(looped), ChannelState::Playing);
+    EXPECT_GT(LastLoudFrame(out), kRate - 300);
   }
 }
 
