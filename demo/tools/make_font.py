@@ -6,7 +6,7 @@
 
 The strip is one row of glyph cells in the order of the character set (a
 UTF-8 text file), each cell as wide as the character's advance (widened
-where its ink reaches past it), with one fully transparent column after
+where its ink reaches past it; an outline is cut at the cell's edge), with one fully transparent column after
 every cell. The font class finds the cells by those columns, so every
 column inside a cell carries a pixel of alpha above 4: a faint guide row at
 the top of the cell keeps cells whole where the ink has gaps (the quote
@@ -65,7 +65,9 @@ def main(argv):
 
     cells = []
     for ch in charset:
-        x0, _, x1, _ = fnt.getbbox(ch, anchor="ls", stroke_width=stroke)
+        # The cell follows the glyph's own ink; an outline reaching past the
+        # advance is cut there, so outlined text keeps the face's spacing.
+        x0, _, x1, _ = fnt.getbbox(ch, anchor="ls")
         advance = int(math.ceil(fnt.getlength(ch)))
         left = min(0, x0)
         right = max(advance, x1)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "driver/PlatformDriver.h"
 #include "driver/ResourceSource.h"
 #include "driver/ResourceStream.h"
+#include "framework/core/Geometry.h"
 #include "framework/core/Node.h"
 #include "framework/core/TypeCodes.h"
 #include "framework/core/TypeFinder.h"
@@ -25,6 +27,7 @@
 #include "framework/controls/Image.h"
 #include "framework/controls/Label.h"
 #include "framework/controls/Sfx.h"
+#include "framework/render/Canvas.h"
 #include "framework/render/Font.h"
 #include "framework/render/Texture.h"
 #include "framework/render/Utf8.h"
@@ -392,6 +395,65 @@ TEST_F(DemoAudioTest, StartupDocumentHoldsFourLogosAndTheVersionLabel) {
   Rect bounds;
   label->GetBounds(bounds, false);
   EXPECT_TRUE(bounds.x > 0 && bounds.x < 800 && bounds.y > 0 && bounds.y < 600);
+}
+
+// The start-up writes the version into the first logo with the label's
+// font and alignment at the label's place: it must land on the picture.
+TEST_F(DemoAudioTest, VersionCaptionDrawsOntoTheFirstLogo) {
+  XuiLoader loader;
+  loader.SetStringTable(&strings);
+  loader.RegisterHandler(new StdTagHandler);
+  std::unique_ptr<Node> root(loader.Load("gamestart.xui"));
+  ASSERT_NE(root, nullptr);
+  TypeFinder finder;
+  Image* logo = static_cast<Image*>(finder.FindNth(root.get(), kTypeImage, 0));
+  Label* label = static_cast<Label*>(finder.FindNth(root.get(), kTypeLabel, 0));
+  ASSERT_TRUE(logo && label && logo->GetTexture() && label->GetFont());
+  Texture* picture = logo->GetTexture();
+  int w = picture->GetWidth(), h = picture->GetHeight();
+  std::vector<uint32_t> before(static_cast<size_t>(w) * h);
+  auto pixel = [&](int x, int y) {
+    uint32_t v = 0;
+    for (int which = 0; which < 3; ++which) v = v << 8 | picture->GetPixelComponent(x, y, which);
+    return v;
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) before[static_cast<size_t>(y) * w + x] = pixel(x, y);
+
+  PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
+  Rect at;
+  label->GetBounds(at, false);
+  {
+    Canvas canvas(picture);
+    canvas.SetFont(label->GetFont());
+    canvas.SetTextAlign(label->GetHAlign());
+    canvas.SetTextAlpha(255);
+    canvas.SetClip(0, 0, 800, 600);
+    canvas.DrawTextLines(label->GetCaption().c_str(), at.x, at.y);
+  }
+  PlatformDriver::DisableStates(0xFFFFFFFF);
+
+  int changed = 0, left = w, right = -1, top = h, bottom = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (pixel(x, y) != before[static_cast<size_t>(y) * w + x]) {
+        ++changed;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  int width = 0;
+  {
+    Canvas measure(picture);
+    measure.SetFont(label->GetFont());
+    measure.MeasureText(label->GetCaption().c_str(), &width, nullptr);
+  }
+  EXPECT_GT(changed, 20);
+  // The whole caption is on the picture, not cut at its edges.
+  EXPECT_GT(left, 0);
+  EXPECT_LT(right, w - 1);
+  EXPECT_GT(top, 0);
+  EXPECT_LT(bottom, h - 1);
+  EXPECT_GE(right - left + 2, width * 3 / 4);
 }
 
 TEST_F(DemoAudioTest, EverySoundDecodesAsEffectAndAsStream) {
