@@ -1,0 +1,324 @@
+// A screen document using every framework tag, read from a packed resource
+// library, drawn by the SDL driver on a private X server and read back
+// from the X screen: each element's pixels where the document puts them,
+// and the button's hover texture after a real pointer motion.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+// Xlib's Font and Region would clash with the framework's classes.
+#define Font XlibFont
+#define Region XlibRegion
+#include "tests/support/XWindowProbe.h"
+#undef Font
+#undef Region
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "driver/PlatformDriver.h"
+#include "driver/ResourceSource.h"
+#include "framework/controls/AudioStream.h"
+#include "framework/controls/Button.h"
+#include "framework/controls/Dialog.h"
+#include "framework/controls/MusicPlayer.h"
+#include "framework/controls/MusicTrack.h"
+#include "framework/controls/Sfx.h"
+#include "framework/core/Document.h"
+#include "framework/core/Event.h"
+#include "framework/core/EventTraverser.h"
+#include "framework/core/InvalidateTraverser.h"
+#include "framework/core/RenderTraverser.h"
+#include "framework/core/UpdateTraverser.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Cursor.h"
+#include "framework/render/Texture.h"
+#include "framework/xui/StdTagHandler.h"
+#include "framework/xui/XuiLoader.h"
+#include "platform/audio/AudioDevice.h"
+#include "tests/support/XvfbServer.h"
+
+// Xlib's input-method context, made by SDL, keeps strdup'ed values that
+// XDestroyIC does not free; libX11 has no frame pointers, so the leak is
+// known only by its module.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_XimSetICValueData\nleak:libX11.so\n";
+}
+
+namespace {
+
+XvfbServer* g_server = nullptr;
+
+class XvfbEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_server = new XvfbServer;
+    ASSERT_TRUE(g_server->Start()) << "Xvfb did not start";
+    g_server->UseInThisProcess();
+  }
+  void TearDown() override {
+    delete g_server;
+    g_server = nullptr;
+  }
+};
+
+::testing::Environment* const g_environment =
+    ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
+
+void FillParams(void*, WindowParams* p) {
+  p->width = 800;
+  p->height = 600;
+  p->bitsPerPixel = 32;
+  p->reserved = 2;
+  p->backgroundRed = 0;
+  p->backgroundGreen = 0;
+  p->backgroundBlue = 0;
+  p->caption = "tags";
+  p->centred = 0;
+}
+
+const int kWatchdogCode = 999;
+
+uint32_t PushWatchdog(void*, uint32_t interval) {
+  DriverEvent e{};
+  e.type = kEventUser;
+  e.user.code = kWatchdogCode;
+  PlatformDriver::PushEvent(&e);
+  return interval;
+}
+
+// The framework's dialog container has no tag of its own; a prefix of the
+// test makes one so the screen holds a dialog too.
+class DialogTags : public TagHandler {
+ public:
+  DialogTags() : TagHandler("test", "") {}
+  Node* CreateNode(const char* name) override {
+    return std::strcmp(name, "dialog") == 0 ? new Dialog() : nullptr;
+  }
+};
+
+const uint32_t kGrey = 0x202020;
+const uint32_t kWhite = 0xFFFFFF;
+
+struct Colour {
+  const char* what;
+  int x, y;  // window coordinates
+  uint32_t rgb;
+};
+
+class TagsOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(g_server, nullptr);
+    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
+    SetCurrentSource("res");
+    ASSERT_TRUE(AudioDevice::StartWithoutOutput(44100, false));
+    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1) << SDL_GetError();
+    PlatformDriver::SetWindowParamsCallback(FillParams, nullptr);
+    display_ = PlatformDriver::OpenDisplay(800, 600, 32, kDisplayWindowed | kDisplayStartShown);
+    ASSERT_NE(display_, nullptr);
+    ASSERT_NE(display_->sdlScreen, nullptr) << SDL_GetError();
+    screen_.reset(new Texture(PlatformDriver::GetRenderTarget()));
+    ASSERT_EQ(screen_->GetWidth(), 800);
+
+    loader_.reset(new XuiLoader());
+    handler_ = new StdTagHandler();
+    loader_->RegisterHandler(handler_);
+    loader_->RegisterHandler(new DialogTags());
+    document_.reset(loader_->Load("screen.xui"));
+    ASSERT_NE(document_, nullptr);
+    ASSERT_TRUE(document_->IsA(kTypeDocument));
+
+    probe_.reset(new XWindowProbe(g_server->name()));
+    ASSERT_TRUE(probe_->connected());
+    XWindowProbe::Geometry g;
+    ASSERT_TRUE(probe_->GetGeometry(display_->window, &g));
+    ASSERT_TRUE(g.viewable);
+    originX_ = g.x;
+    originY_ = g.y;
+  }
+
+  void TearDown() override {
+    probe_.reset();
+    document_.reset();
+    loader_.reset();
+    screen_.reset();
+    PlatformDriver::SetWindowParamsCallback(nullptr, nullptr);
+    PlatformDriver::Shutdown();
+    AudioDevice::Stop();
+    RemoveSource("res");
+  }
+
+  template <typename T>
+  T* Get(const char* id, uint32_t type) {
+    Node* node = loader_->GetIdMap().Find(id);
+    if (node == nullptr || !node->IsA(type)) return nullptr;
+    return static_cast<T*>(node);
+  }
+
+  // One frame as the game runs it: update, invalidation, then the dirty
+  // part repainted into the screen, which is presented whole.
+  void Frame() {
+    Document* document = static_cast<Document*>(document_.get());
+    UpdateTraverser update(0.0f);
+    update.Traverse(document);
+    InvalidateTraverser invalidate;
+    invalidate.Traverse(document);
+    if (document->IsDirty()) {
+      Canvas canvas(screen_.get());
+      canvas.SetClip(0, 0, 800, 600);
+      RenderTraverser render(&canvas);
+      render.Traverse(document);
+    }
+    PlatformDriver::Flip(display_);
+  }
+
+  uint32_t Pixel(int x, int y) {
+    uint32_t rgb = 0xDEADBEEF;
+    EXPECT_TRUE(probe_->ScreenPixel(originX_ + x, originY_ + y, &rgb));
+    return rgb;
+  }
+
+  // How many pixels of the window rectangle have this colour.
+  int Count(int x, int y, int w, int h, uint32_t rgb) {
+    XSync(probe_->connection(), 0);
+    XImage* image = XGetImage(probe_->connection(), DefaultRootWindow(probe_->connection()),
+                              originX_ + x, originY_ + y, w, h, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+      ADD_FAILURE() << "no image of " << x << "," << y;
+      return -1;
+    }
+    int n = 0;
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) {
+        unsigned long p = XGetPixel(image, i, j);
+        uint32_t c = uint32_t(((p & image->red_mask) >> 16) << 16 |
+                              ((p & image->green_mask) >> 8) << 8 | (p & image->blue_mask));
+        n += c == rgb;
+      }
+    XDestroyImage(image);
+    return n;
+  }
+
+  void ExpectColours(const Colour* colours, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      SCOPED_TRACE(colours[i].what);
+      EXPECT_EQ(Pixel(colours[i].x, colours[i].y), colours[i].rgb);
+    }
+  }
+
+  // Moves the X pointer to the window point and hands every motion the
+  // server reports to the document's event walk, up to the one that
+  // arrives there.
+  bool MovePointerTo(int x, int y) {
+    XWarpPointer(probe_->connection(), 0, display_->window, 0, 0, 0, 0, x, y);
+    XSync(probe_->connection(), 0);
+    int watchdog = PlatformDriver::AddTimer(5000, PushWatchdog, nullptr, kTimerOneShot);
+    bool arrived = false;
+    DriverEvent e;
+    while (!arrived && PlatformDriver::WaitEvent(&e)) {
+      if (e.type == kEventUser && e.user.code == kWatchdogCode) break;
+      if (e.type != kEventMouseMotion) continue;
+      EventTraverser walk{Event(e)};
+      walk.Traverse(document_.get());
+      arrived = e.motion.x == x && e.motion.y == y;
+    }
+    PlatformDriver::RemoveTimer(watchdog);
+    return arrived;
+  }
+
+  Display* display_ = nullptr;
+  std::unique_ptr<Texture> screen_;
+  std::unique_ptr<XuiLoader> loader_;
+  StdTagHandler* handler_ = nullptr;  // owned by the loader
+  std::unique_ptr<Node> document_;
+  std::unique_ptr<XWindowProbe> probe_;
+  int originX_ = 0, originY_ = 0;
+};
+
+TEST_F(TagsOnScreen, EveryElementIsDrawnWhereTheDocumentPutsIt) {
+  Dialog* dialog = Get<Dialog>("dialog", kTypeDialog);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetChildCount(), 2);
+  static_cast<Document*>(document_.get())->InvalidateAll();
+  Frame();
+
+  const Colour colours[] = {
+      {"backdrop", 780, 580, kGrey},
+      {"button, normal texture", 305, 55, 0xC80000},
+      {"button's far corner", 379, 79, 0xC80000},
+      {"right of the button", 381, 65, kGrey},
+      {"check box, off", 310, 130, 0x0000FF},
+      {"slider knob at the low end", 305, 185, 0xFF00FF},
+      {"slider track", 400, 175, 0xFFFF00},
+      {"slider track's end", 419, 175, 0xFFFF00},
+      {"image", 70, 170, 0x00FFFF},
+      {"use element: the image of a container that is not walked", 520, 170, 0x00FFFF},
+      {"right of the use element", 545, 170, kGrey},
+      // The loader reads no bounds for a dialog (it is no control), so it
+      // stays at 0,0 and its children are placed from there.
+      {"dialog's rgb frame is transparent", 620, 415, kGrey},
+      {"dialog's rgba frame", 620, 455, 0xFF0000},
+      {"below the dialog's frames", 620, 475, kGrey},
+  };
+  ExpectColours(colours, sizeof colours / sizeof colours[0]);
+
+  // The label's glyphs (white) lie inside its rectangle and nowhere near it.
+  EXPECT_GT(Count(50, 50, 200, 40, kWhite), 50);
+  EXPECT_EQ(Count(30, 30, 240, 20, kWhite), 0);
+  EXPECT_EQ(Count(30, 90, 240, 20, kWhite), 0);
+  EXPECT_EQ(Count(30, 50, 20, 40, kWhite), 0);
+  EXPECT_EQ(Count(250, 50, 40, 40, kWhite), 0);
+  // The button's caption, in a font written after it, is drawn on it.
+  EXPECT_GT(Count(300, 50, 80, 30, kWhite), 10);
+}
+
+TEST_F(TagsOnScreen, PointerMotionOverTheButtonShowsItsHoverTexture) {
+  static_cast<Document*>(document_.get())->InvalidateAll();
+  Frame();
+  ASSERT_EQ(Pixel(305, 55), 0xC80000u);
+  Button* play = Get<Button>("play", kTypeButton);
+  ASSERT_NE(play, nullptr);
+
+  ASSERT_TRUE(MovePointerTo(340, 65));
+  EXPECT_EQ(play->GetState(), Button::kHover);
+  Frame();
+  EXPECT_EQ(Pixel(305, 55), 0x00C800u);
+  EXPECT_EQ(Pixel(310, 130), 0x0000FFu);  // the check box is not repainted differently
+
+  ASSERT_TRUE(MovePointerTo(700, 550));
+  EXPECT_EQ(play->GetState(), Button::kNormal);
+  Frame();
+  EXPECT_EQ(Pixel(305, 55), 0xC80000u);
+}
+
+TEST_F(TagsOnScreen, SoundsMusicAndTheCursorAreLoadedAndLinked) {
+  EXPECT_TRUE(Get<Sfx>("click", kTypeSfx)->IsLoaded());
+  EXPECT_TRUE(Get<AudioStream>("tune", kTypeAudioStream)->IsLoaded());
+  MusicPlayer* player = Get<MusicPlayer>("player", kTypeMusicPlayer);
+  ASSERT_NE(player, nullptr);
+  ASSERT_EQ(player->GetTrackCount(), 1);
+  EXPECT_EQ(player->GetTrack(0)->GetName(), "menu");
+  EXPECT_EQ(player->GetTrack(0)->GetStream(), Get<AudioStream>("tune", kTypeAudioStream));
+  player->Play("menu");
+  EXPECT_EQ(player->GetIncomingTrack(), player->GetTrack(0));
+
+  Cursor* cursor = Get<Cursor>("cursor", kTypeCursor);
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(handler_->GetCurrentCursor(), cursor);
+  ASSERT_EQ(cursor->GetShapeCount(), 1);
+  EXPECT_EQ(cursor->GetShapeName(0), "grab");
+  EXPECT_EQ(cursor->GetShapeTexture(0), Get<Texture>("pointer", kTypeTexture));
+  EXPECT_EQ(Get<Texture>("pointer", kTypeTexture)->GetWidth(), 16);
+  // The hand is the cursor SDL shows.
+  EXPECT_NE(cursor->GetSystemCursor("hand"), nullptr);
+
+  Button* play = Get<Button>("play", kTypeButton);
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->GetSfx(Button::kSfxClick), Get<Sfx>("click", kTypeSfx));
+  EXPECT_EQ(play->GetSize().width, 80);
+  EXPECT_EQ(play->GetSize().height, 30);
+}
+
+}  // namespace
