@@ -1,48 +1,71 @@
-// Adding many small rectangles to a region in one frame: scattered dots, a
-// dense grid of tiles and a control moving along a row.
-#include <chrono>
+// Adding many small rectangles to a document's dirty region in one frame
+// (scattered dots, a dense grid of tiles, a control moving along a row),
+// against appending the same rectangles to a plain vector. The cost per
+// rectangle must not grow with the count (no quadratic blow-up).
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
+#include "bench/BenchSupport.h"
 #include "framework/core/Document.h"
 #include "framework/core/Region.h"
 
+using namespace bench;
+
 namespace {
 
-double Seconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+std::vector<Rect> Pattern(int kind, int n) {
+  std::vector<Rect> rects;
+  g_seed = 1;
+  for (int i = 0; i < n; ++i) {
+    if (kind == 0)
+      rects.push_back(Rect(Random(800), Random(600), 1 + Random(12), 1 + Random(12)));
+    else if (kind == 1)
+      rects.push_back(Rect((i * 13) % 800, ((i * 13) / 800 * 11) % 600, 10, 10));
+    else
+      rects.push_back(Rect(i % 780, 100 + (i / 780) * 3, 20, 20));
+  }
+  return rects;
 }
 
-unsigned next = 1;
-int Random(int range) {
-  next = next * 1103515245u + 12345u;
-  return int((next >> 16) % unsigned(range));
-}
+const char* kNames[] = {"scattered", "grid", "trail"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int n = argc > 1 ? std::atoi(argv[1]) : 4000;
-  for (int size : {n / 4, n / 2, n}) {
-    next = 1;
-    auto start = std::chrono::steady_clock::now();
-    Document scattered;
-    for (int i = 0; i < size; ++i) scattered.InvalidateRect(Rect(Random(800), Random(600), 1 + Random(12), 1 + Random(12)));
-    double t1 = Seconds(start);
-
-    start = std::chrono::steady_clock::now();
-    Document grid;
-    for (int i = 0; i < size; ++i) grid.InvalidateRect(Rect((i * 13) % 800, ((i * 13) / 800 * 11) % 600, 10, 10));
-    double t2 = Seconds(start);
-
-    start = std::chrono::steady_clock::now();
-    Region trail;
-    for (int i = 0; i < size; ++i) trail.AddRect(Rect(i % 780, 100 + (i / 780) * 3, 20, 20));
-    double t3 = Seconds(start);
-
-    std::printf("n=%6d scattered %8.4fs (%5d rects)  grid %8.4fs (%5d rects)  trail %8.4fs (%5d rects)\n",
-                size, t1, scattered.DirtyRegion().GetCount(), t2, grid.DirtyRegion().GetCount(), t3,
-                trail.GetCount());
+  std::vector<int> sizes = {1000, 5000};
+  if (argc > 1) sizes = {std::atoi(argv[1]) / 5, std::atoi(argv[1])};
+  std::printf("region (rectangles added to a document in one frame)\n");
+  for (int kind = 0; kind < 3; ++kind) {
+    double perRect[2] = {0, 0};
+    for (int s = 0; s < 2; ++s) {
+      int n = sizes[s];
+      std::vector<Rect> rects = Pattern(kind, n);
+      int count = 0;
+      auto region = [&] {
+        Document doc;
+        for (const Rect& r : rects) doc.InvalidateRect(r);
+        count = doc.DirtyRegion().GetCount();
+      };
+      size_t kept = 0;
+      auto append = [&] {
+        std::vector<Rect> v;
+        for (const Rect& r : rects) v.push_back(r);
+        kept = v.size();
+      };
+      Pair p = Compare(9, n <= 1000 ? 5 : 1, region, append);
+      perRect[s] = p.subject / n;
+      char what[64];
+      std::snprintf(what, sizeof what, "%s n=%d (%d rects kept)", kNames[kind], n, count);
+      std::printf("  %-44s %10.1f us   vector append %8.1f us   ratio %8.1f\n", what,
+                  p.subject * 1e6, p.baseline * 1e6, p.ratio);
+      (void)kept;
+    }
+    double growth = perRect[1] / perRect[0];
+    char what[80];
+    std::snprintf(what, sizeof what, "%s: cost per rectangle x%.2f for 5x the count", kNames[kind],
+                  growth);
+    Goal(what, growth < 2.5);
   }
-  return 0;
+  return g_missed ? 1 : 0;
 }
