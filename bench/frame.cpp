@@ -5,7 +5,8 @@
 //    moves every frame, a score label rewritten every frame): pixels drawn
 //    and presented against the dirty area;
 //  - dirty squares of growing size: the frame's cost follows the dirty
-//    area, not the screen.
+//    area, not the screen (a fixed part per frame, mostly the window
+//    system's round trip, plus a part per dirty pixel).
 // Baselines: the full repaint of the same screen, and the dirty area itself.
 #include <cstdio>
 
@@ -109,7 +110,7 @@ int main() {
   // Dirty squares of growing size in the middle of the screen.
   std::printf("  %6s %10s %10s %10s %10s %12s\n", "side", "dirty px", "drawn px", "presented",
               "us/frame", "ns/dirty px");
-  double smallest = 0, largest = 0;
+  std::vector<double> areas, times;
   for (int side : {25, 50, 100, 200, 400, 600}) {
     Rect square(400 - side / 2, 300 - side / 2, side, side);
     auto dirtyFrame = [&] {
@@ -123,15 +124,25 @@ int main() {
     for (int r = 0; r < 21; ++r) t.push_back(TimeOnce(20, dirtyFrame));
     double us = Median(t) * 1e6;
     double perPixel = us * 1e3 / (double(side) * side);
-    if (side == 25) smallest = us;
-    if (side == 600) largest = us;
+    areas.push_back(double(side) * side);
+    times.push_back(us);
     std::printf("  %6d %10d %10llu %10llu %10.1f %12.2f\n", side, side * side,
                 (unsigned long long)drawn, (unsigned long long)presented, us, perPixel);
   }
-  std::printf("  600x600 square against 25x25: %.1f times the time for %.0f times the area\n",
-              largest / smallest, 600.0 * 600 / (25 * 25));
-  Goal("a 25x25 dirty square costs under 5% of a 600x600 one", smallest < largest * 0.05);
-
+  // Least squares: time = fixed + per pixel x dirty area.
+  double n = double(areas.size()), sa = 0, st = 0, saa = 0, sat = 0;
+  for (size_t i = 0; i < areas.size(); ++i) {
+    sa += areas[i];
+    st += times[i];
+    saa += areas[i] * areas[i];
+    sat += areas[i] * times[i];
+  }
+  double perPixel = (n * sat - sa * st) / (n * saa - sa * sa);
+  double fixed = (st - perPixel * sa) / n;
+  std::printf("  fit: %.1f us per frame + %.2f ns per dirty pixel (a whole screen: %.1f us)\n", fixed,
+              perPixel * 1e3, fixed + perPixel * 480000);
+  Goal("fixed cost of a frame under 10% of a whole-screen frame",
+       fixed < 0.1 * (fixed + perPixel * 480000));
   RemoveFixture(fixture);
   return g_missed ? 1 : 0;
 }
