@@ -441,6 +441,20 @@ TEST_F(StdTagHandlerTest, LaterCursorBecomesCurrent) {
   EXPECT_EQ(handler->GetCurrentCursor(), b);
 }
 
+TEST_F(StdTagHandlerTest, ANewDocumentForgetsTheCursorAndPlayerOfTheLast) {
+  // One loader and handler for two documents; the first tree is gone
+  // before the second one's shapes and tracks are read.
+  ASSERT_NE(Load("<cursor id='c'/><musicplayer id='p'/>"), nullptr);
+  EXPECT_NE(handler->GetCurrentCursor(), nullptr);
+  root.reset();
+  std::string second = "<xui><cursorshape id='s' name='x'/><musictrack id='t'/></xui>";
+  root.reset(loader->LoadBuffer(second.data(), second.size()));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(handler->GetCurrentCursor(), nullptr);
+  EXPECT_EQ(handler->GetCurrentMusicPlayer(), nullptr);
+  EXPECT_EQ(Get<CursorShape>("s", kTypeCursorShape)->GetName(), "x");
+}
+
 TEST_F(StdTagHandlerTest, ThrowAwayNodesOfEndTagsLeaveNothing) {
   int liveSurfaces = driver.liveSurfaces;
   ASSERT_NE(Load("<cursor id='c'></cursor><texture id='t' uri='wide.png'></texture>"
