@@ -8,8 +8,10 @@ namespace {
 const int32_t kScreenWidth = 800;
 const int32_t kScreenHeight = 600;
 
-// Regions up to this size stay a plain list.
+// Regions up to this size stay a plain list; larger ones keep an index.
 const int32_t kIndexThreshold = 24;
+// Regions inside the screen larger than this keep their pixels instead.
+const int32_t kMaskThreshold = 256;
 
 // Inclusive band cut points of span [s, s + length) around [r, r + rlength).
 int CutPoints(int64_t s, int64_t length, int64_t r, int64_t rlength, int64_t* points) {
@@ -86,6 +88,11 @@ class Region::Index {
   }
 
   int32_t Count() const { return alive_; }
+  // A buffer for query answers; each user is done with it before anything
+  // can query again.
+  std::vector<int32_t>& Scratch() { return scratch_; }
+  // Live rectangles not inside the screen.
+  int32_t OffScreen() const { return offScreen_; }
 
   void Append(const Rect& r) {
     int32_t slot = int32_t(rects_.size());
@@ -93,6 +100,7 @@ class Region::Index {
     dead_.push_back(0);
     stamps_.push_back(0);
     ++alive_;
+    if (!OnScreen(r)) ++offScreen_;
     ForCells(r, [&](std::vector<int32_t>& cell) { cell.push_back(slot); });
   }
 
@@ -101,6 +109,7 @@ class Region::Index {
     dead_[size_t(slot)] = 1;
     --alive_;
     ++deadCount_;
+    if (!OnScreen(rects_[size_t(slot)])) --offScreen_;
     ForCells(rects_[size_t(slot)], [slot](std::vector<int32_t>& cell) {
       for (size_t i = 0; i < cell.size(); ++i) {
         if (cell[i] == slot) {
@@ -155,6 +164,7 @@ class Region::Index {
     for (auto& cell : cells_) cell.clear();
     alive_ = 0;
     deadCount_ = 0;
+    offScreen_ = 0;
     stamp_ = 0;
     for (const Rect& r : live) Append(r);
   }
@@ -168,6 +178,9 @@ class Region::Index {
   }
 
  private:
+  static bool OnScreen(const Rect& r) {
+    return r.x >= 0 && r.y >= 0 && r.Right() <= kScreenWidth && r.Bottom() <= kScreenHeight;
+  }
   static int Column(int64_t x) {
     int64_t c = x >> kCellShift;
     return int(c < 0 ? 0 : (c >= kColumns ? kColumns - 1 : c));
@@ -195,21 +208,133 @@ class Region::Index {
   std::vector<uint8_t> dead_;
   std::vector<uint32_t> stamps_;
   std::vector<std::vector<int32_t>> cells_;
+  std::vector<int32_t> scratch_;
   int32_t alive_ = 0;
   int32_t deadCount_ = 0;
+  int32_t offScreen_ = 0;
   uint32_t stamp_ = 0;
+};
+
+// The pixels of a large region that lies inside the screen, one bit each.
+// Adding a rectangle sets its bits; the rectangles are read back as the
+// region's canonical cover: in each row the maximal runs of set pixels, a
+// run continuing the same span of the row above extending that rectangle
+// downwards; ordered by top edge, then left edge.
+class Region::Mask {
+ public:
+  static const int kWords = (kScreenWidth + 63) / 64;
+
+  Mask() : bits_(size_t(kWords) * kScreenHeight, 0) {}
+
+  // The rectangle must lie inside the screen.
+  void Set(const Rect& r) {
+    if (r.IsEmpty()) return;
+    const int x0 = r.x, x1 = r.x + r.width;
+    for (int y = r.y; y < r.y + r.height; ++y) {
+      uint64_t* row = &bits_[size_t(y) * kWords];
+      for (int w = x0 >> 6; w <= (x1 - 1) >> 6; ++w) {
+        int lo = std::max(x0 - w * 64, 0);
+        int hi = std::min(x1 - w * 64, 64);
+        uint64_t bits = hi >= 64 ? ~uint64_t(0) : ((uint64_t(1) << hi) - 1);
+        bits &= ~((uint64_t(1) << lo) - 1);
+        row[w] |= bits;
+      }
+    }
+  }
+
+  bool Any() const {
+    for (uint64_t word : bits_) {
+      if (word) return true;
+    }
+    return false;
+  }
+
+  // The canonical cover of the part inside the window (screen coordinates),
+  // handed to sink in order.
+  template <typename Sink>
+  void Cover(const Rect& window, Sink sink) const {
+    const Rect area = window.GetIntersection(Rect(0, 0, kScreenWidth, kScreenHeight));
+    if (area.IsEmpty()) return;
+    struct Open {
+      int x0, x1, y0;
+    };
+    std::vector<Open> open, next;
+    std::vector<Rect> done;
+    std::vector<std::pair<int, int>> runs;
+    for (int y = area.y; y <= area.y + area.height; ++y) {
+      runs.clear();
+      if (y < area.y + area.height) Runs(y, area.x, area.x + area.width, &runs);
+      next.clear();
+      size_t i = 0;
+      for (const auto& run : runs) {
+        while (i < open.size() && open[i].x0 < run.first) {
+          done.push_back(Rect(open[i].x0, open[i].y0, open[i].x1 - open[i].x0, y - open[i].y0));
+          ++i;
+        }
+        if (i < open.size() && open[i].x0 == run.first && open[i].x1 == run.second) {
+          next.push_back(open[i++]);
+        } else {
+          next.push_back(Open{run.first, run.second, y});
+        }
+      }
+      for (; i < open.size(); ++i) {
+        done.push_back(Rect(open[i].x0, open[i].y0, open[i].x1 - open[i].x0, y - open[i].y0));
+      }
+      open.swap(next);
+    }
+    std::sort(done.begin(), done.end(), [](const Rect& a, const Rect& b) {
+      return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    for (const Rect& r : done) sink(r);
+  }
+
+ private:
+  // Maximal runs [start, end) of set bits of row y within [x0, x1).
+  void Runs(int y, int x0, int x1, std::vector<std::pair<int, int>>* out) const {
+    const uint64_t* row = &bits_[size_t(y) * kWords];
+    int x = x0;
+    while (x < x1) {
+      // Skip clear bits.
+      while (x < x1) {
+        uint64_t word = row[x >> 6] >> (x & 63);
+        if (word == 0) {
+          x = (x | 63) + 1;
+          continue;
+        }
+        x += __builtin_ctzll(word);
+        break;
+      }
+      if (x >= x1) break;
+      int start = x;
+      // Skip set bits.
+      while (x < x1) {
+        uint64_t word = ~row[x >> 6] >> (x & 63);
+        if (word == 0) {
+          x = (x | 63) + 1;
+          continue;
+        }
+        x += __builtin_ctzll(word);
+        break;
+      }
+      out->push_back(std::make_pair(start, std::min(x, x1)));
+    }
+  }
+
+  std::vector<uint64_t> bits_;
 };
 
 Region::Region() = default;
 
 Region::Region(const Rect& rect) { rects_.Append(rect); }
 
-Region::Region(const Region& other) : rects_(other.GetRects()) {}
+Region::Region(const Region& other)
+    : rects_(other.GetRects()), mask_(other.mask_ ? new Mask(*other.mask_) : nullptr) {}
 
 Region& Region::operator=(const Region& other) {
   if (this != &other) {
     DynArray<Rect> copy(other.GetRects());
     index_.reset();
+    mask_.reset(other.mask_ ? new Mask(*other.mask_) : nullptr);
     listStale_ = false;
     rects_.Swap(copy);
   }
@@ -217,7 +342,10 @@ Region& Region::operator=(const Region& other) {
 }
 
 Region::Region(Region&& other) noexcept
-    : rects_(std::move(other.rects_)), listStale_(other.listStale_), index_(std::move(other.index_)) {
+    : rects_(std::move(other.rects_)),
+      listStale_(other.listStale_),
+      index_(std::move(other.index_)),
+      mask_(std::move(other.mask_)) {
   other.listStale_ = false;
 }
 
@@ -226,6 +354,7 @@ Region& Region::operator=(Region&& other) noexcept {
     rects_ = std::move(other.rects_);
     listStale_ = other.listStale_;
     index_ = std::move(other.index_);
+    mask_ = std::move(other.mask_);
     other.listStale_ = false;
   }
   return *this;
@@ -237,41 +366,68 @@ void Region::Swap(Region& other) noexcept {
   rects_.Swap(other.rects_);
   std::swap(listStale_, other.listStale_);
   index_.swap(other.index_);
+  mask_.swap(other.mask_);
 }
 
-int32_t Region::GetCount() const { return index_ ? index_->Count() : rects_.GetCount(); }
+int32_t Region::GetCount() const {
+  if (index_) return index_->Count();
+  return GetRects().GetCount();
+}
+
+bool Region::IsEmpty() const {
+  if (mask_) return !mask_->Any();
+  return GetCount() == 0;
+}
 
 const DynArray<Rect>& Region::GetRects() const {
-  if (index_ && listStale_) {
-    index_->CopyTo(&rects_);
+  if (listStale_) {
+    if (index_) {
+      index_->CopyTo(&rects_);
+    } else if (mask_) {
+      rects_.Clear();
+      mask_->Cover(Rect(0, 0, kScreenWidth, kScreenHeight), [this](const Rect& r) { rects_.Append(r); });
+    }
     listStale_ = false;
   }
   return rects_;
 }
 
-void Region::DropIndex() {
-  if (!index_) return;
+void Region::ToPlainList() {
+  if (!index_ && !mask_) return;
   GetRects();
   index_.reset();
+  mask_.reset();
 }
 
 void Region::MaybeBuildIndex() {
-  if (index_ || rects_.GetCount() <= kIndexThreshold) return;
+  if (index_ || mask_ || rects_.GetCount() <= kIndexThreshold) return;
   // Only for lists AddRect keeps: every rectangle non-empty.
   for (const Rect& r : rects_) {
     if (r.IsEmpty()) return;
   }
   index_.reset(new Index(rects_));
+  MaybeUseMask();
+}
+
+void Region::MaybeUseMask() {
+  if (!index_ || index_->Count() <= kMaskThreshold || index_->OffScreen() != 0) return;
+  GetRects();
+  index_.reset();
+  mask_.reset(new Mask);
+  for (const Rect& r : rects_) mask_->Set(r);
+  listStale_ = true;
 }
 
 void Region::Clear() {
   index_.reset();
+  mask_.reset();
   listStale_ = false;
   rects_.Clear();
 }
 
 void Region::ClipToScreen() {
-  DropIndex();
+  if (mask_) return;  // already inside the screen
+  ToPlainList();
   for (int32_t i = 0; i < rects_.GetCount();) {
     Rect& r = rects_[i];
     int64_t x = r.x, y = r.y, w = r.width, h = r.height;
@@ -297,7 +453,7 @@ void Region::ClipToScreen() {
 }
 
 void Region::Intersect(const Region& other) {
-  DropIndex();
+  ToPlainList();
   DynArray<Rect> result;
   const DynArray<Rect>& theirs = other.GetRects();
   for (const Rect& own : rects_) {
@@ -310,7 +466,7 @@ void Region::Intersect(const Region& other) {
 }
 
 void Region::IntersectRect(const Rect& rect) {
-  DropIndex();
+  ToPlainList();
   DynArray<Rect> result;
   for (const Rect& own : rects_) {
     Rect piece = own.GetIntersection(rect);
@@ -333,6 +489,10 @@ Region Region::GetIntersectionRect(const Rect& rect) const {
 
 Region Region::GetAddedIntersection(const Rect& rect) const {
   Region result;
+  if (mask_) {
+    mask_->Cover(rect, [&result](const Rect& r) { result.AddRect(r); });
+    return result;
+  }
   if (index_) {
     // Rectangles that miss the area add nothing; the others in list order.
     std::vector<int32_t> hits;
@@ -348,11 +508,33 @@ Region Region::GetAddedIntersection(const Rect& rect) const {
 }
 
 void Region::AddRect(const Rect& rect) {
+  if (mask_) {
+    if (rect.IsEmpty()) return;
+    if (Rect(0, 0, kScreenWidth, kScreenHeight).Contains(rect)) {
+      mask_->Set(rect);
+      listStale_ = true;
+      return;
+    }
+    // A rectangle beyond the screen: back to a list, indexed.
+    ToPlainList();
+    index_.reset(new Index(rects_));
+  }
   if (TryMergeRect(rect)) return;
   CutAround(rect);
+  // The additions inside CutAround may have changed how the region is kept.
+  if (mask_ && Rect(0, 0, kScreenWidth, kScreenHeight).Contains(rect)) {
+    mask_->Set(rect);
+    listStale_ = true;
+    return;
+  }
+  if (mask_) {
+    ToPlainList();
+    index_.reset(new Index(rects_));
+  }
   if (index_) {
     index_->Append(rect);
     listStale_ = true;
+    MaybeUseMask();
   } else {
     rects_.Append(rect);
     MaybeBuildIndex();
@@ -371,7 +553,7 @@ bool Region::TryMergeRect(const Rect& r) {
   if (index_) {
     // r grown by one pixel on every side: every rectangle that r could
     // merge with, or that contains r, meets it.
-    std::vector<int32_t> near;
+    std::vector<int32_t>& near = index_->Scratch();
     index_->QueryBox(int64_t(r.x) - 1, int64_t(r.y) - 1, r.Right() + 1, r.Bottom() + 1, &near);
     for (int32_t slot : near) {
       Merge m = TestMerge(index_->At(slot), r, &grown);
@@ -400,10 +582,19 @@ bool Region::TryMergeRect(const Rect& r) {
 void Region::CutAround(const Rect& r) {
   // The overlapped rectangles leave the list in order, then their pieces
   // outside r are added back one by one.
-  std::vector<Rect> pieces;
-  auto collect = [&pieces](const Rect& cell) { pieces.push_back(cell); };
+  // Most cuts make a handful of pieces: keep them on the stack.
+  Rect local[16];
+  int localCount = 0;
+  std::vector<Rect> more;
+  auto collect = [&](const Rect& cell) {
+    if (localCount < 16) {
+      local[localCount++] = cell;
+    } else {
+      more.push_back(cell);
+    }
+  };
   if (index_) {
-    std::vector<int32_t> hits;
+    std::vector<int32_t>& hits = index_->Scratch();
     index_->Query(r, &hits);
     for (int32_t slot : hits) {
       CutPieces(index_->At(slot), r, collect);
@@ -422,7 +613,8 @@ void Region::CutAround(const Rect& r) {
       CutPieces(s, r, collect);
     }
   }
-  for (const Rect& piece : pieces) AddRect(piece);
+  for (int i = 0; i < localCount; ++i) AddRect(local[i]);
+  for (const Rect& piece : more) AddRect(piece);
 }
 
 Region Region::GetDifference(const Rect& r) const {
@@ -439,7 +631,7 @@ Region Region::GetDifferenceRegion(const Region& other) const {
 }
 
 void Region::Translate(int32_t dx, int32_t dy) {
-  DropIndex();
+  ToPlainList();
   for (Rect& r : rects_) {
     r.x = ClampToInt32(int64_t(r.x) + dx);
     r.y = ClampToInt32(int64_t(r.y) + dy);

@@ -7,6 +7,11 @@
 // A region that grows large (many small invalidations in one frame) keeps a
 // spatial index beside the list, so that each addition only looks at its
 // neighbourhood; the rectangles and their order are the same either way.
+// Past a few hundred rectangles, a region inside the 800 by 600 screen (a
+// document's dirty region) keeps its pixels instead: it covers exactly the
+// same area, still without overlap, but is listed as its canonical cover
+// (maximal runs per row joined downwards, top to bottom, left to right), so
+// adding stays cheap however many rectangles a frame brings.
 #pragma once
 
 #include <memory>
@@ -32,7 +37,7 @@ class Region {
 
   // Frees the block.
   void Clear();
-  bool IsEmpty() const { return GetCount() == 0; }
+  bool IsEmpty() const;
 
   // Cuts every rectangle to 0,0,800,600 and drops those left empty.
   void ClipToScreen();
@@ -62,14 +67,17 @@ class Region {
 
  private:
   class Index;
+  class Mask;
 
   bool TryMergeRect(const Rect& rect);
   void CutAround(const Rect& rect);
-  // Leaves the plain list up to date and drops the index.
-  void DropIndex();
+  // Leaves the plain list up to date and drops the index and the mask.
+  void ToPlainList();
   void MaybeBuildIndex();
+  void MaybeUseMask();
 
   mutable DynArray<Rect> rects_;  // behind the index while listStale_ is set
   mutable bool listStale_ = false;
   std::unique_ptr<Index> index_;
+  std::unique_ptr<Mask> mask_;
 };
