@@ -35,8 +35,6 @@ int main() {
   repaint();
   g_record = nullptr;
   uint64_t drawn = g_counter.drawn;
-  uint64_t blitted = 0;
-  for (const Blit& b : blits) blitted += uint64_t(b.from.w) * b.from.h;
   std::printf("  %zu blits, %llu pixels drawn per repaint (%.2f screens)\n", blits.size(),
               (unsigned long long)drawn, drawn / 480000.0);
 

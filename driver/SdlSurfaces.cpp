@@ -10,6 +10,7 @@
 
 #include "driver/ResourceSource.h"
 #include "driver/SdlDriverSlots.h"
+#include "driver/SdlImageConvert.h"
 #include "driver/StreamRWops.h"
 
 namespace {
@@ -286,7 +287,8 @@ DriverSurface* SdlDecodeImage(SDL_RWops* source) {
   // Converted once here so that every later blit is a plain copy.
   if (SDL_GetVideoSurface()) {
     bool alpha = image->format->Amask != 0 || (image->flags & SDL_SRCCOLORKEY);
-    SDL_Surface* converted = alpha ? SDL_DisplayFormatAlpha(image) : SDL_DisplayFormat(image);
+    SDL_Surface* converted = SdlConvertToDisplay(image, alpha);
+    if (!converted) converted = alpha ? SDL_DisplayFormatAlpha(image) : SDL_DisplayFormat(image);
     if (converted) {
       SDL_FreeSurface(image);
       image = converted;
