@@ -30,6 +30,7 @@ class Container : public Control {
   // Stores all four, NotifyBoundsChanged when notify; when x or y changed,
   // both the old and the new place are invalidated.
   void SetBounds(int32_t x, int32_t y, int32_t width, int32_t height, bool notify) override;
+  using Control::SetBounds;
   // The container's own part: Update and HandleEvent run before the
   // children's, Draw (its background) before them and DrawOver after them.
   void Update(float seconds) override;
