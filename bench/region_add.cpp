@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         for (const Rect& r : rects) v.push_back(r);
         kept = v.size();
       };
-      Pair p = Compare(9, n <= 1000 ? 5 : 1, region, append);
+      Pair p = Compare(9, 3, region, append);
       perRect[s] = p.subject / n;
       char what[64];
       std::snprintf(what, sizeof what, "%s n=%d (%d rects kept)", kNames[kind], n, count);
