@@ -144,7 +144,9 @@ void Canvas::SetColor(int red, int green, int blue) {
 }
 
 void Canvas::FillRect(int x, int y, int w, int h) {
-  if (clipEmpty_ || !HasTarget()) return;
+  // The corners are inclusive, so an empty box would still reach the
+  // driver as a box one or two pixels wide.
+  if (clipEmpty_ || !HasTarget() || w < 1 || h < 1) return;
   int left = SaturatingAdd(x, originX_);
   int top = SaturatingAdd(y, originY_);
   uint32_t colour = Byte(red_) << 24 | Byte(green_) << 16 | Byte(blue_) << 8 | Byte(alpha_);

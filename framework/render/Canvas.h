@@ -83,7 +83,8 @@ class Canvas {
   void SetAlpha(int alpha) { alpha_ = alpha; }
   int GetAlpha() const { return alpha_; }
 
-  // Alpha-blended box in the fill colour covering w by h pixels.
+  // Alpha-blended box in the fill colour covering w by h pixels; nothing
+  // when w or h is below 1.
   void FillRect(const Rect& rect);
   void FillRect(int x, int y, int w, int h);
   // Raw fill of w by h pixels with a pixel value, no blending; not held

@@ -163,6 +163,11 @@ TEST_F(SdlRenderTest, ClipLimitsTextAndFills) {
   EXPECT_EQ(RedColumns(target, 8), (std::vector<int>{30, 31, 32, 33}));
   EXPECT_EQ(RedColumns(target, 9), (std::vector<int>{30, 31, 32, 33}));
   EXPECT_TRUE(RedColumns(target, 10).empty());
+  // A box without width or height covers no pixel.
+  canvas.FillRect(Rect(40, 12, 0, 2));
+  canvas.FillRect(Rect(40, 12, 4, 0));
+  canvas.FillRect(Rect(40, 12, -3, 2));
+  for (int row = 10; row < 16; ++row) EXPECT_TRUE(RedColumns(target, row).empty()) << row;
 }
 
 TEST_F(SdlRenderTest, ResizeScalesOrRecreatesRealSurfaces) {
