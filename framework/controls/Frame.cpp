@@ -7,7 +7,7 @@ Frame::Frame() : Control(kTypeFrame) {}
 Frame::Frame(uint32_t type) : Control(type) {}
 
 Frame::Frame(const Frame& other)
-    : Control(other), red_(other.red_), green_(other.green_), blue_(other.blue_),
+    : Control(kTypeFrame), red_(other.red_), green_(other.green_), blue_(other.blue_),
       alpha_(other.alpha_) {}
 
 Frame& Frame::operator=(const Frame& other) {

@@ -76,9 +76,12 @@ TEST_F(FrameDialogTest, FrameSettersInvalidateAndStoreAsGiven) {
   EXPECT_EQ(b, 7);
   EXPECT_EQ(frame->GetAlpha(), 999);
 
-  Frame copy(*frame);
+  Frame copy(*frame);  // a fresh control of the frame's own type
   EXPECT_EQ(copy.GetType(), kTypeFrame);
   EXPECT_EQ(copy.GetAlpha(), 999);
+  EXPECT_EQ(copy.GetStoredBounds(), Rect());
+  Frame derived(42);
+  EXPECT_EQ(Frame(derived).GetType(), kTypeFrame);
   Frame assigned;
   assigned = *frame;
   assigned.GetColor(&r, &g, &b);
