@@ -148,6 +148,12 @@ Rect Slider::GetKnobRect() {
 
 void Slider::OnValueChanged() {}
 
+void Slider::ChangeKnobState(int32_t knobState) {
+  if (knobState == knobState_) return;
+  knobState_ = knobState;
+  Invalidate();
+}
+
 void Slider::Drag(int32_t pointerX) {
   Rect b;
   GetBounds(b, false);
@@ -182,12 +188,10 @@ bool Slider::HandleEvent(const Event& event) {
         return true;
       }
       if (inKnob(event.motion.x, event.motion.y)) {
-        knobState_ = kKnobHover;
-        Invalidate();
+        ChangeKnobState(kKnobHover);
         return true;
       }
-      knobState_ = kKnobNormal;
-      Invalidate();
+      ChangeKnobState(kKnobNormal);
       return false;
     case Event::kMouseButtonDown:
       if (event.button.button != Event::kButtonLeft || !inKnob(event.button.x, event.button.y)) {
