@@ -85,6 +85,7 @@ void AudioStream::Free() {
   stream_ = 0;
   pendingCallback_ = nullptr;  // its sync went with the stream
   pendingArgument_ = nullptr;
+  pendingSync_ = 0;
 }
 
 void AudioStream::Play() {
@@ -130,9 +131,22 @@ float AudioStream::GetVolume() const {
 void AudioStream::Register(AudioStreamCallback callback, void* argument) {
   Mixer* mixer = AudioDevice::GetMixer();
   if (!callback || pendingCallback_ || !mixer) return;
-  if (!mixer->SetSync(stream_, SyncKind::SlideEnd, &AudioStream::OnSlideDone, this)) return;
+  AudioHandle sync = mixer->SetSync(stream_, SyncKind::SlideEnd, &AudioStream::OnSlideDone, this);
+  if (!sync) return;
   pendingCallback_ = callback;
   pendingArgument_ = argument;
+  pendingSync_ = sync;
+}
+
+// A sync left behind would fire at the next slide end and run whatever
+// callback is pending by then, before its own slide has ended.
+void AudioStream::ClearPending() {
+  if (pendingSync_) {
+    if (Mixer* mixer = AudioDevice::GetMixer()) mixer->RemoveSync(pendingSync_);
+  }
+  pendingCallback_ = nullptr;
+  pendingArgument_ = nullptr;
+  pendingSync_ = 0;
 }
 
 void AudioStream::SlideVolume(float target, float seconds, AudioStreamCallback callback,
@@ -185,10 +199,7 @@ bool AudioStream::HasPendingCallback() const {
 
 void AudioStream::CancelCallback(AudioStreamCallback callback, void* argument) {
   AudioLock lock;
-  if (pendingCallback_ == callback && pendingArgument_ == argument) {
-    pendingCallback_ = nullptr;
-    pendingArgument_ = nullptr;
-  }
+  if (pendingCallback_ == callback && pendingArgument_ == argument) ClearPending();
 }
 
 // The pending callback is cleared before it runs, so it may register the next.
@@ -199,6 +210,7 @@ void AudioStream::OnSlideDone(AudioHandle, AudioHandle, void* user) {
   if (!callback) return;
   stream->pendingCallback_ = nullptr;
   stream->pendingArgument_ = nullptr;
+  stream->pendingSync_ = 0;  // one-time: the mixer has dropped it
   callback(argument, stream);
 }
 
@@ -206,9 +218,6 @@ void AudioStream::CancelCallbacksFor(void* argument) {
   AudioLock lock;
   std::lock_guard<std::mutex> guard(g_registryLock);
   for (AudioStream* s : g_streams) {
-    if (s->pendingCallback_ && s->pendingArgument_ == argument) {
-      s->pendingCallback_ = nullptr;
-      s->pendingArgument_ = nullptr;
-    }
+    if (s->pendingCallback_ && s->pendingArgument_ == argument) s->ClearPending();
   }
 }

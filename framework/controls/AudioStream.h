@@ -63,9 +63,12 @@ class AudioStream : public Resource {
  private:
   static void OnSlideDone(AudioHandle sync, AudioHandle channel, void* user);
   void Register(AudioStreamCallback callback, void* argument);
+  // Drops the pending callback and its sync, so no later slide end runs it.
+  void ClearPending();
 
   AudioHandle stream_ = 0;
   bool paused_ = false;
   AudioStreamCallback pendingCallback_ = nullptr;
   void* pendingArgument_ = nullptr;
+  AudioHandle pendingSync_ = 0;  // the mixer's sync of the pending callback
 };

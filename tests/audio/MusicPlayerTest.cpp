@@ -199,6 +199,24 @@ TEST_F(MusicPlayerTest, AFadeStartedDuringAPauseFadeWins) {
   EXPECT_NEAR(Pull(441).back(), 0.5f, 0.01f);
 }
 
+// A pause's fade withdrawn by a change leaves nothing behind that could end
+// the next fade early: the same track asked for again still waits for its
+// whole fade-in before it is current.
+TEST_F(MusicPlayerTest, AWithdrawnPauseLeavesTheNextFadeWhole) {
+  player.SetFadeOutInterval(0.1f);
+  player.SetFadeInInterval(0.5f);
+  player.Play("a");
+  ASSERT_TRUE(RunUntilCurrent(&a));
+  player.PauseCurrent();
+  Pull(882);
+  player.Play("a");
+  Pull(4410 + 441);  // past the fade-out, well inside the fade-in
+  EXPECT_EQ(player.GetCurrentTrack(), nullptr);
+  EXPECT_EQ(player.GetIncomingTrack(), &a);
+  EXPECT_TRUE(RunUntilCurrent(&a, 44100));
+  EXPECT_NEAR(Pull(441).back(), 0.25f, 0.01f);
+}
+
 TEST_F(MusicPlayerTest, GoingAwayDuringAFadeIsSafe) {
   player.SetFadeOutInterval(0.5f);
   player.SetFadeInInterval(0.5f);
