@@ -1,18 +1,12 @@
 #include "framework/controls/Button.h"
 
+#include "framework/controls/ControlAlpha.h"
 #include "framework/controls/Sfx.h"
 #include "framework/core/Event.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Texture.h"
 
 namespace {
-
-// Alpha 0..1 as 0..255, truncated toward zero; NaN counts as 0.
-int AlphaByte(float alpha) {
-  if (!(alpha > 0.0f)) return 0;
-  if (alpha >= 1.0f) return 255;
-  return static_cast<int>(alpha * 255.0f);
-}
 
 bool ValidState(int32_t state) { return state >= 0 && state < Button::kStateCount; }
 
@@ -49,10 +43,7 @@ void Button::CopyFields(const Button& other) {
   clickDrawn_ = false;
   textAlpha_ = other.textAlpha_;
   alpha_ = other.alpha_;
-  fadeTarget_ = other.fadeTarget_;
-  fadeSeconds_ = other.fadeSeconds_;
-  fadeElapsed_ = other.fadeElapsed_;
-  fadeDone_ = other.fadeDone_;
+  fade_ = other.fade_;
 }
 
 void Button::SetState(int32_t state) {
@@ -120,10 +111,8 @@ void Button::SetTextAlpha(float alpha) {
 
 void Button::SetAlpha(float alpha) {
   if (alpha == alpha_) return;
-  if (alpha > 1.0f) alpha = 1.0f;
-  if (!(alpha >= 0.0f)) alpha = 0.0f;
-  alpha_ = alpha;
-  int surfaceAlpha = alpha_ == 1.0f ? 255 : AlphaByte(alpha_);
+  alpha_ = ClampAlpha(alpha);
+  int surfaceAlpha = AlphaByte(alpha_);
   for (Texture* texture : textures_) {
     if (texture && texture->GetSurface()) texture->SetAlpha(surfaceAlpha, 1);
   }
@@ -132,10 +121,7 @@ void Button::SetAlpha(float alpha) {
 
 void Button::FadeAlpha(float target, float seconds) {
   if (target == alpha_) return;
-  fadeTarget_ = target;
-  fadeSeconds_ = seconds;
-  fadeElapsed_ = 0.0f;
-  fadeDone_ = false;
+  fade_.Start(target, seconds);
   Invalidate();
 }
 
@@ -144,17 +130,11 @@ bool Button::UpdateCursor(Cursor*) { return false; }
 void Button::OnClick() {}
 
 void Button::Update(float seconds) {
-  if (fadeSeconds_ > 0.0f) {
-    fadeElapsed_ += seconds;
-    if (fadeElapsed_ >= fadeSeconds_) {
-      SetAlpha(fadeTarget_);
-      fadeTarget_ = alpha_;
-      fadeSeconds_ = 0.0f;
-      fadeElapsed_ = 0.0f;
-      fadeDone_ = true;
-    } else {
-      SetAlpha(alpha_ + (fadeTarget_ - alpha_) * seconds / (fadeSeconds_ - fadeElapsed_));
-    }
+  if (fade_.IsRunning()) {
+    fade_.Step(seconds, alpha_, [this](float alpha) {
+      SetAlpha(alpha);
+      return alpha_;
+    });
   } else if (clickDrawn_) {
     clicked_ = false;
     clickDrawn_ = false;
@@ -177,7 +157,7 @@ void Button::Draw(Canvas* canvas) {
     x += stateCaptionX_[state_];
     y += stateCaptionY_[state_];
   }
-  canvas->SetTextAlpha(AlphaByte(fadeDone_ ? textAlpha_ : alpha_));
+  canvas->SetTextAlpha(AlphaByte(fade_.IsDone() ? textAlpha_ : alpha_));
   canvas->DrawTextLines(caption_.c_str(), ClampToInt32(x), ClampToInt32(y));
   if (clicked_) clickDrawn_ = true;
 }

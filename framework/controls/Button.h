@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/controls/LinearFade.h"
 #include "framework/core/Control.h"
 
 class Canvas;
@@ -87,7 +88,7 @@ class Button : public Control {
   // Fades towards target over the seconds; nothing when the target is the
   // current alpha.
   void FadeAlpha(float target, float seconds);
-  bool IsFadeDone() const { return fadeDone_; }
+  bool IsFadeDone() const { return fade_.IsDone(); }
 
  private:
   void CopyFields(const Button& other);
@@ -110,8 +111,5 @@ class Button : public Control {
   bool clickDrawn_ = false;
   float textAlpha_ = 1.0f;
   float alpha_ = 1.0f;
-  float fadeTarget_ = 1.0f;
-  float fadeSeconds_ = 0.0f;
-  float fadeElapsed_ = 0.0f;
-  bool fadeDone_ = true;
+  LinearFade fade_;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "driver/PlatformDriver.h"
+#include "framework/controls/ControlAlpha.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Texture.h"
 
@@ -12,13 +13,6 @@ namespace {
 // The game's random numbers are 15-bit (0 to 32767) whatever the C
 // library's range.
 int RandomWord() { return std::rand() & 0x7FFF; }
-
-// Alpha 0..1 as a surface alpha, truncated toward zero; NaN counts as 0.
-int AlphaByte(float alpha) {
-  if (!(alpha > 0.0f)) return 0;
-  if (alpha >= 1.0f) return 255;
-  return static_cast<int>(alpha * 255.0f);
-}
 
 }  // namespace
 
@@ -153,16 +147,8 @@ void Image::OnCycleEnd() {}
 
 void Image::SetAlpha(float alpha) {
   if (alpha != alpha_) Invalidate();
-  if (alpha > 1.0f) alpha = 1.0f;
-  if (!(alpha >= 0.0f)) alpha = 0.0f;
-  alpha_ = alpha;
-  if (texture_ && texture_->GetSurface()) {
-    if (alpha_ == 1.0f) {
-      texture_->SetAlpha(255, 1);
-    } else {
-      texture_->SetAlpha(AlphaByte(alpha_), 1);
-    }
-  }
+  alpha_ = ClampAlpha(alpha);
+  if (texture_ && texture_->GetSurface()) texture_->SetAlpha(AlphaByte(alpha_), 1);
 }
 
 void Image::FadeAlpha(float target, float seconds) {

@@ -1,17 +1,7 @@
 #include "framework/controls/Label.h"
 
+#include "framework/controls/ControlAlpha.h"
 #include "framework/render/Canvas.h"
-
-namespace {
-
-// Alpha 0..1 as 0..255, truncated toward zero; NaN counts as 0.
-int AlphaByte(float alpha) {
-  if (!(alpha > 0.0f)) return 0;
-  if (alpha >= 1.0f) return 255;
-  return static_cast<int>(alpha * 255.0f);
-}
-
-}  // namespace
 
 Label::Label() : Control(kTypeLabel) {}
 
@@ -35,10 +25,7 @@ void Label::CopyFields(const Label& other) {
   hAlign_ = other.hAlign_;
   vAlign_ = other.vAlign_;
   alpha_ = other.alpha_;
-  fadeTarget_ = other.fadeTarget_;
-  fadeSeconds_ = other.fadeSeconds_;
-  fadeElapsed_ = other.fadeElapsed_;
-  fadeDone_ = other.fadeDone_;
+  fade_ = other.fade_;
 }
 
 void Label::SetCaption(const std::string& text) {
@@ -63,34 +50,22 @@ void Label::SetVAlign(int32_t align) {
 
 void Label::SetAlpha(float alpha) {
   if (alpha == alpha_) return;
-  if (alpha > 1.0f) alpha = 1.0f;
-  if (!(alpha >= 0.0f)) alpha = 0.0f;
-  alpha_ = alpha;
+  alpha_ = ClampAlpha(alpha);
   Invalidate();
 }
 
 void Label::FadeAlpha(float target, float seconds) {
   if (target == alpha_) return;
-  fadeTarget_ = target;
-  fadeSeconds_ = seconds;
-  fadeElapsed_ = 0.0f;
-  fadeDone_ = false;
+  fade_.Start(target, seconds);
   Invalidate();
 }
 
 void Label::Update(float seconds) {
-  if (!(fadeSeconds_ > 0.0f)) return;
-  fadeElapsed_ += seconds;
-  if (fadeElapsed_ >= fadeSeconds_) {
-    SetAlpha(fadeTarget_);
-    fadeTarget_ = alpha_;
-    fadeSeconds_ = 0.0f;
-    fadeElapsed_ = 0.0f;
-    fadeDone_ = true;
-  } else {
-    float step = seconds / (fadeSeconds_ - fadeElapsed_);
-    SetAlpha(alpha_ + (fadeTarget_ - alpha_) * step);
-  }
+  if (!fade_.IsRunning()) return;
+  fade_.Step(seconds, alpha_, [this](float alpha) {
+    SetAlpha(alpha);
+    return alpha_;
+  });
 }
 
 void Label::Draw(Canvas* canvas) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/controls/LinearFade.h"
 #include "framework/core/Control.h"
 
 class Canvas;
@@ -50,8 +51,8 @@ class Label : public Control {
   // current alpha.
   void FadeAlpha(float target, float seconds);
   // True while no fade runs.
-  bool IsFadeDone() const { return fadeDone_; }
-  void SetFadeDone(bool done) { fadeDone_ = done; }
+  bool IsFadeDone() const { return fade_.IsDone(); }
+  void SetFadeDone(bool done) { fade_.SetDone(done); }
 
  private:
   void CopyFields(const Label& other);
@@ -61,8 +62,5 @@ class Label : public Control {
   int32_t hAlign_ = kLeft;
   int32_t vAlign_ = kMiddle;
   float alpha_ = 1.0f;
-  float fadeTarget_ = 1.0f;
-  float fadeSeconds_ = 0.0f;
-  float fadeElapsed_ = 0.0f;
-  bool fadeDone_ = true;
+  LinearFade fade_;
 };
