@@ -53,6 +53,12 @@ AudioStream::AudioStream(const AudioStream& other)
 
 AudioStream& AudioStream::operator=(const AudioStream& other) {
   AudioLock lock;
+  if (this == &other) return *this;
+  // The stream held until now would play on with no owner, its slide sync
+  // calling back into this object after it is gone. The other's pending
+  // callback stays tied to the other's sync.
+  if (stream_ != other.stream_) Free();
+  else ClearPending();
   stream_ = other.stream_;
   paused_ = other.paused_;
   pendingCallback_ = other.pendingCallback_;

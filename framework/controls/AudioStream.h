@@ -18,7 +18,8 @@ class AudioStream : public Resource {
  public:
   AudioStream();
   // A copy shares the stream and the pending callback (whichever is freed
-  // first frees the stream for both); a fresh node of type 19.
+  // first frees the stream for both); a fresh node of type 19. Assignment
+  // frees the stream held before.
   AudioStream(const AudioStream& other);
   AudioStream& operator=(const AudioStream& other);
   ~AudioStream() override;

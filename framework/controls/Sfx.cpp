@@ -25,6 +25,10 @@ Sfx::Sfx(const Sfx& other)
       repeat_(other.repeat_) {}
 
 Sfx& Sfx::operator=(const Sfx& other) {
+  if (this == &other) return *this;
+  // The sample held until now would play on with no owner, its repeat sync
+  // calling back into this object after it is gone.
+  if (sample_ != other.sample_) Free();
   sample_ = other.sample_;
   channel_ = other.channel_;
   loop_ = other.loop_;

@@ -12,7 +12,8 @@ class Sfx : public Resource {
  public:
   Sfx();
   // A copy shares the sample (whichever is freed first frees it for both; the
-  // other then stays silent); it is a fresh node of type 23.
+  // other then stays silent); it is a fresh node of type 23. Assignment
+  // frees the sample held before.
   Sfx(const Sfx& other);
   Sfx& operator=(const Sfx& other);
   ~Sfx() override;

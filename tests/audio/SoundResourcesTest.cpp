@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "framework/controls/AudioStream.h"
 #include "framework/controls/Sfx.h"
 #include "tests/audio/SoundFixture.h"
@@ -223,4 +225,34 @@ TEST_F(AudioStreamTest, FreeingDropsThePendingCallback) {
   EXPECT_FALSE(other.HasPendingCallback());
   Pull(10000);
   EXPECT_EQ(calls.a + calls.b, 0);
+}
+
+// Assigning over a sound lets go of the one it held: nothing of it plays on
+// unowned, and none of its callbacks reaches the object once it is gone.
+TEST_F(SoundFixture, AssignmentReleasesTheSoundItReplaces) {
+  Calls calls;
+  auto loop = std::make_unique<Sfx>();
+  loop->SetLoop(true);
+  ASSERT_TRUE(loop->Load("res:click.wav"));
+  loop->Play();
+  loop->SetRepeat(100);
+  Sfx tone;
+  ASSERT_TRUE(tone.Load("res:tone.ogg"));
+  *loop = tone;
+  EXPECT_TRUE(loop->IsLoaded());
+
+  auto music = std::make_unique<AudioStream>();
+  ASSERT_TRUE(music->Load("res:tracka.flac"));
+  music->Play();
+  music->SlideVolume(0.0f, 0.1f, &CallA, &calls);
+  AudioStream other;
+  ASSERT_TRUE(other.Load("res:trackb.flac"));
+  *music = other;
+  EXPECT_TRUE(music->IsLoaded());
+
+  // Freeing the assigned objects frees the shared sound as well.
+  loop.reset();
+  music.reset();
+  EXPECT_EQ(Peak(Pull(13230)), 0.0f);
+  EXPECT_EQ(calls.a, 0);
 }
