@@ -18,6 +18,8 @@ Game::Game() : capture_(nullptr), elementLayer_(nullptr) {
 }
 
 Game::~Game() {
+  // Player entries, level sets, scenes and the bound elements wait for the
+  // saves, levels and UI binding; none is ever made yet.
   delete startupRoot_;
   startupRoot_ = nullptr;
   dialogQueue_.Clear();
@@ -25,6 +27,8 @@ Game::~Game() {
 
 void Game::InitAudioAndBuffers() {
   MuteLog();
+  // The music and sound volumes wait for the options: until then the mixer
+  // keeps its full global volumes.
   capture_.Resize(Document::kScreenWidth, Document::kScreenHeight, 0);
   capture_.SetAlpha(255, 0);
   elementLayer_.Resize(Document::kScreenWidth, Document::kScreenHeight, 0);
@@ -33,6 +37,9 @@ void Game::InitAudioAndBuffers() {
 
 void Game::Frame(Texture* screen, float seconds, FramePaint* painted) {
   linkOpener_.Reap();
+  // Cursor choice, hover, the map's reveal, the music restart and the arrow
+  // bobbing wait for the cursor and music handling and for the map and
+  // eye-spy elements; none of them runs yet.
   UpdateTraverser update(seconds);
   update.Traverse(&root_);
   if (transitionKind_ == kTransitionNone) {

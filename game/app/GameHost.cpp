@@ -9,10 +9,12 @@
 GameHost::~GameHost() { delete game_; }
 
 void GameHost::ReadConfigTxt() { game_->ReadConfigTxt(); }
-// The game object keeps no options file, start-up documents or intro:
-// these steps have nothing to do.
+// Waits for the options file: until it is read, no options file changes the
+// display request.
 void GameHost::LoadOptions() {}
 void GameHost::InitAudioAndBuffers() { game_->InitAudioAndBuffers(); }
+// Wait for the start-up documents and the intro sequence: until then no
+// start-up screen is loaded and no intro runs.
 void GameHost::LoadGameStart() {}
 void GameHost::StartIntro() {}
 
@@ -38,11 +40,15 @@ bool GameHost::HasLink() const { return game_->HasLink(); }
 void GameHost::OpenLink() { game_->OpenLink(); }
 Rect GameHost::GetLinkRect() const { return game_->GetLinkRect(); }
 
-// The game object keeps no save files, pause state or options file: these
-// calls have nothing to do.
+// Waits for the save files (players, profile, high scores): nothing is
+// written yet.
 void GameHost::SaveAll() {}
+// Wait for pause and activation handling: losing and regaining the window's
+// activation changes nothing yet.
 void GameHost::Pause() {}
 void GameHost::OnAppActivated() {}
+// Waits for the options file: the full-screen option is neither stored nor
+// written yet.
 void GameHost::SetFullScreenOption(bool) {}
 
 AppGame* MakeGameHost() {

@@ -42,6 +42,8 @@ void Game::Fade(float startAlpha, float targetAlpha, TransitionCallback callback
   transitionKind_ = kTransitionFade;
   capturePending_ = true;
   completionPending_ = false;
+  // Resetting the screen's buttons and stopping the side panel's clock wait
+  // for the pending actions and the side panel.
 }
 
 void Game::StartElementTransition(Node* element, float startAlpha, float targetAlpha, int flags,
@@ -86,6 +88,7 @@ void Game::StartElementTransition(Node* element, float startAlpha, float targetA
   elementParent_ = parent;
   transitionDocument_.AddChild(element);
   transitionDocument_.InvalidateAll();
+  // Resetting a container's buttons waits for the pending actions.
   DrawElementLayer();
 }
 
@@ -153,6 +156,8 @@ void Game::TransitionFrame(Texture* screen, float seconds, FramePaint* painted) 
   }
 }
 
+// Restarting the side panel's clock after a fade and the pause deferred
+// during a transition wait for the side panel and the pause handling.
 void Game::CompleteTransition() {
   int kind = transitionKind_;
   if (dialogState_ == kDialogOpening) {
