@@ -257,6 +257,8 @@ void SdlFreeSurface(DriverSurface* d) {
   if (d && !d->native && g_detached.count(d)) {
     if (--d->references <= 0) {
       g_detached.erase(d);
+      // A holder may have set it for drawing after it lost its surface.
+      SdlForgetDrawSurface(d);
       delete d;
     }
     return;

@@ -210,6 +210,27 @@ TEST_F(DriverDisplay, AScreenHolderKeepsTheOldRecordAcrossAModeSwitch) {
   EXPECT_EQ(d->screen->native, d->sdlScreen);
 }
 
+TEST_F(DriverDisplay, AnOldScreenRecordSetForDrawingIsForgottenWithItsLastHolder) {
+  Display* d = PlatformDriver::OpenDisplay(800, 600, 32, 2);
+  ASSERT_NE(d, nullptr);
+  DriverSurface* old = d->screen;
+  ++old->references;  // a screen texture's reference
+  PlatformDriver::SetDisplayMode(d, 2);
+  ASSERT_EQ(old->native, nullptr);
+  // The holder still draws with it (nothing happens), then lets it go.
+  PlatformDriver::SetRenderTarget(old);
+  PlatformDriver::BindTexture(old);
+  PlatformDriver::FreeSurface(old);
+  EXPECT_EQ(PlatformDriver::GetRenderTarget(), nullptr);
+  // Neither the target nor the texture may still name the deleted record.
+  PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
+  DrawCommand c{};
+  c.kind = kDrawRectangle;
+  c.vertex[1].u = c.vertex[1].v = 4;
+  PlatformDriver::DrawPrimitive(&c);
+  PlatformDriver::DisableStates(kStateTextured | kStateUnscaled);
+}
+
 TEST_F(DriverDisplay, ModeSwitchesReplaceTheScreen) {
   Display* d = PlatformDriver::OpenDisplay(800, 600, 32, 0);
   ASSERT_NE(d, nullptr);
