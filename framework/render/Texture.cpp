@@ -100,18 +100,20 @@ uint8_t Texture::GetPixelComponent(int x, int y, int which) const {
   if (!surface_ || !surface_->pixels || which < 0 || which > 3) return 0;
   if (x < 0 || x >= surface_->width || y < 0 || y >= surface_->height) return 0;
   uint32_t bits = surface_->format.bitsPerPixel;
-  size_t bytes = bits / 8;
-  size_t offset = static_cast<size_t>(x) * bits / 8;
-  if (bits % 8 != 0 || bytes < 1 || bytes > 4 || offset + bytes > surface_->pitch) return 0;
-  const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) +
-                     static_cast<size_t>(y) * surface_->pitch + offset;
-  uint32_t value = 0;
-  switch (bits) {
-    case 8: value = p[0]; break;
-    case 16: { uint16_t word; std::memcpy(&word, p, 2); value = word; break; }
-    case 24: value = p[0] | p[1] << 8 | static_cast<uint32_t>(p[2]) << 16; break;
-    case 32: std::memcpy(&value, p, 4); break;
-    default: return 0;
+  uint32_t value = 0;  // any other depth reads as the value 0
+  if (bits == 8 || bits == 16 || bits == 24 || bits == 32) {
+    size_t bytes = bits / 8;
+    size_t offset = static_cast<size_t>(x) * bytes;
+    // A pitch too short for its row is a damaged surface: nothing is read.
+    if (offset + bytes > surface_->pitch) return 0;
+    const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) +
+                       static_cast<size_t>(y) * surface_->pitch + offset;
+    switch (bits) {
+      case 8: value = p[0]; break;
+      case 16: { uint16_t word; std::memcpy(&word, p, 2); value = word; break; }
+      case 24: value = p[0] | p[1] << 8 | static_cast<uint32_t>(p[2]) << 16; break;
+      default: std::memcpy(&value, p, 4); break;
+    }
   }
   const PixelFormat* format = &surface_->format;
   switch (which) {

@@ -50,8 +50,8 @@ class Texture : public Resource {
 
   // One 8-bit component of a pixel (0 red, 1 green, 2 blue, 3 alpha) read
   // through the surface's format; 0 outside the texture, without a
-  // surface, for an unknown depth or an unknown component. Alpha is 255
-  // when the format has none.
+  // surface or for an unknown component. A depth other than 8, 16, 24 or
+  // 32 bits reads the pixel value 0. Alpha is 255 when the format has none.
   uint8_t GetPixelComponent(int x, int y, int which) const;
 
   // Mode 1 stores the value clamped to 0..255 as the surface alpha, mode 0

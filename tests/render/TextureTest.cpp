@@ -201,6 +201,10 @@ TEST_F(TextureTest, EmptyTextureAnswersDefaults) {
   EXPECT_EQ(t.GetType(), 24u);
   EXPECT_TRUE(t.IsA(18));
   EXPECT_TRUE(t.IsA(24));
+  Texture packed;  // 4 bits per pixel: read as the value 0, opaque without an alpha mask
+  packed.SetSurface(driver_.NewSurface(4, 2, 4, 0));
+  EXPECT_EQ(packed.GetPixelComponent(1, 1, 3), 255);
+  EXPECT_EQ(packed.GetPixelComponent(1, 1, 0), 0);
   Texture coded(19);
   EXPECT_EQ(coded.GetType(), 19u);
   EXPECT_EQ(coded.GetSurface(), nullptr);
