@@ -580,6 +580,12 @@ bool Region::TryMergeRect(const Rect& r) {
 }
 
 void Region::CutAround(const Rect& r) {
+  // Pixels cannot be cut by pieces: work on the cover as an indexed list
+  // (the pieces added back may turn it into pixels again).
+  if (mask_) {
+    ToPlainList();
+    index_.reset(new Index(rects_));
+  }
   // The overlapped rectangles leave the list in order, then their pieces
   // outside r are added back one by one.
   // Most cuts make a handful of pieces: keep them on the stack.

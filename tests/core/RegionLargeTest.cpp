@@ -71,6 +71,26 @@ TEST(RegionLarge, ManyInvalidationsCoverExactlyWhatWasAdded) {
     ExpectCover(doc.GetDirtyIn(window), inside);
     EXPECT_TRUE(doc.GetDirtyIn(Rect(900, 0, 10, 10)).IsEmpty());
 
+    // Cutting an area out leaves exactly the pixels outside it, whether
+    // by one rectangle or by a region of several.
+    auto cleared = [](Pixels pixels, const std::vector<Rect>& holes) {
+      for (const Rect& r : holes) {
+        for (int y = r.y; y < r.y + r.height; ++y) {
+          for (int x = r.x; x < r.x + r.width; ++x) pixels[size_t(y) * 800 + size_t(x)] = 0;
+        }
+      }
+      return pixels;
+    };
+    ExpectCover(doc.DirtyRegion().GetDifference(window), cleared(expected, {window}));
+    Region holes;
+    holes.AddRect(Rect(20, 20, 90, 40));
+    holes.AddRect(Rect(500, 300, 77, 150));
+    ExpectCover(doc.DirtyRegion().GetDifferenceRegion(holes),
+                cleared(expected, {Rect(20, 20, 90, 40), Rect(500, 300, 77, 150)}));
+    Region everything = doc.DirtyRegion().GetDifference(Rect(0, 0, 800, 600));
+    EXPECT_TRUE(everything.IsEmpty());
+    EXPECT_EQ(everything.GetCount(), 0);
+
     // Copies and moves keep the area; so does a no-op clip.
     Region copy = doc.GetDirtyRegion();
     ExpectCover(copy, expected);
