@@ -156,7 +156,9 @@ TEST(RegionReference, LargeRegionsMatchThePlainAlgorithm) {
       Add(moved, Rect(0, 0, 5, 5));
       EXPECT_EQ(Of(copy), moved);
       region.ClipToScreen();
-      for (const Rect& r : Of(region)) EXPECT_TRUE(Rect(0, 0, 800, 600).Contains(r));
+      for (const Rect& r : Of(region)) {
+        EXPECT_TRUE(Rect(0, 0, 800, 600).Contains(r));
+      }
     }
   }
 }
