@@ -122,6 +122,11 @@ void AudioStream::Stop() {
   mixer->Stop(stream_);
 }
 
+bool AudioStream::IsPaused() const {
+  AudioLock lock;
+  return paused_;
+}
+
 void AudioStream::SetVolume(float v) {
   Mixer* mixer = AudioDevice::GetMixer();
   if (stream_ && mixer) mixer->SetVolume(stream_, ToPercent(v) / 100.0f);

@@ -38,7 +38,8 @@ class AudioStream : public Resource {
   void Play();
   void Pause();
   void Stop();
-  bool IsPaused() const { return paused_; }
+  // A pause may land on the mixing thread (at the end of a fade).
+  bool IsPaused() const;
 
   // v in 0..1, taken in whole percent (truncated, clamped).
   void SetVolume(float v);

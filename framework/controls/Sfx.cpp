@@ -106,6 +106,11 @@ void Sfx::SetRepeat(int n) {
   mixer->SetSync(channel_, SyncKind::PlaybackEnd, &Sfx::OnRepeatEnd, this);
 }
 
+int Sfx::GetRepeat() const {
+  AudioLock lock;
+  return repeat_;
+}
+
 // The sync goes with the playback, and the playback with the sample, so the
 // sound is alive whenever this runs.
 void Sfx::OnRepeatEnd(AudioHandle, AudioHandle, void* user) {

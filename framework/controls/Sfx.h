@@ -41,7 +41,8 @@ class Sfx : public Resource {
   // Makes the sample loop, and stops the sound after n ends of a pass of the
   // last playback.
   void SetRepeat(int n);
-  int GetRepeat() const { return repeat_; }
+  // The passes still to go; the count drops on the mixing thread.
+  int GetRepeat() const;
 
  private:
   static void OnRepeatEnd(AudioHandle sync, AudioHandle channel, void* user);
