@@ -1,8 +1,28 @@
 #include "driver/SdlEventConvert.h"
 
+#include <cstring>
+
 #include "driver/SdlX11.h"
 
 namespace {
+
+// SDL keeps key symbols and modifiers in enum fields, but a record may carry
+// any 32-bit value; reading or making such a value as the enum would be
+// undefined, so it is copied as its bytes.
+static_assert(sizeof(SDLKey) == sizeof(uint32_t) && sizeof(SDLMod) == sizeof(uint32_t),
+              "SDL's key enums are 32-bit");
+
+template <typename Enum>
+uint32_t RawValue(const Enum& field) {
+  uint32_t value;
+  std::memcpy(&value, &field, sizeof value);
+  return value;
+}
+
+template <typename Enum>
+void SetRawValue(Enum* field, uint32_t value) {
+  std::memcpy(field, &value, sizeof value);
+}
 
 // Whether the window has the input focus, as last reported to the game.
 bool g_focused = false;
@@ -23,8 +43,8 @@ DriverEvent SdlEventFromSdl(const SDL_Event& in) {
     case SDL_KEYUP:
       out.key.device = in.key.which;
       out.key.state = in.key.state;
-      out.key.symbol = uint32_t(in.key.keysym.sym);
-      out.key.modifiers = uint32_t(in.key.keysym.mod);
+      out.key.symbol = RawValue(in.key.keysym.sym);
+      out.key.modifiers = RawValue(in.key.keysym.mod);
       out.key.character = Character(in.key.keysym.unicode);
       break;
     case SDL_MOUSEMOTION:
@@ -101,8 +121,8 @@ bool SdlEventToSdl(const DriverEvent& in, SDL_Event* out) {
     case SDL_KEYUP:
       out->key.which = in.key.device;
       out->key.state = in.key.state;
-      out->key.keysym.sym = SDLKey(in.key.symbol);
-      out->key.keysym.mod = SDLMod(in.key.modifiers);
+      SetRawValue(&out->key.keysym.sym, in.key.symbol);
+      SetRawValue(&out->key.keysym.mod, in.key.modifiers);
       out->key.keysym.unicode = in.key.character < 0x80 ? in.key.character : 0;
       break;
     case SDL_MOUSEMOTION:

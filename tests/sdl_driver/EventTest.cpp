@@ -248,6 +248,16 @@ TEST_F(DriverEvents, PushedRecordsReachSdlConverted) {
   EXPECT_EQ(back.sysWM.first, kSysCommandMaximize);
   EXPECT_EQ(back.sysWM.second, 5u);
 
+  // Symbols and modifiers SDL has no name for travel unchanged.
+  DriverEvent unnamed = ascii;
+  unnamed.key.symbol = 100000;
+  unnamed.key.modifiers = 0x00120000;
+  ASSERT_EQ(PlatformDriver::PushEvent(&unnamed), 0);
+  ASSERT_EQ(PlatformDriver::WaitEvent(&back), 1);
+  EXPECT_EQ(back.type, kEventKeyDown);
+  EXPECT_EQ(back.key.symbol, 100000u);
+  EXPECT_EQ(back.key.modifiers, 0x00120000u);
+
   // What SDL cannot queue is refused.
   DriverEvent bad{};
   bad.type = 300;
