@@ -5,12 +5,7 @@
 #pragma once
 
 #include "framework/core/Traverser.h"
-
-class Container;
-class Control;
-class Document;
-class Group;
-class WalkScope;
+#include "framework/core/WalkParts.h"
 
 class InvalidateTraverser : public Traverser {
  public:
@@ -30,7 +25,6 @@ class InvalidateTraverser : public Traverser {
   Document* GetDocument() const;
 
  private:
-  WalkScope* scope_ = nullptr;
-  bool update_ = true;
-  bool render_ = true;
+  WalkDocument document_;
+  WalkSwitches switches_;
 };

@@ -1,42 +1,26 @@
 #include "framework/core/RenderTraverser.h"
 
 #include "framework/core/CanvasCalls.h"
-#include "framework/core/Container.h"
-#include "framework/core/Document.h"
-#include "framework/core/Walk.h"
 
 RenderTraverser::RenderTraverser(Canvas* canvas) : canvas_(canvas) {}
 
 RenderTraverser::~RenderTraverser() = default;
 
 void RenderTraverser::Traverse(Node* root) {
-  WalkScope scope;
-  WalkScope* outer = scope_;
-  scope_ = &scope;
+  WalkDocument::Run run(document_);
   Dispatch(root);
   if (Document* document = GetDocument()) document->ClearDirty();
-  scope_ = outer;
 }
 
 void RenderTraverser::TraverseIfValid(Node* root) {
   if (root && canvas_) Traverse(root);
 }
 
-Document* RenderTraverser::GetDocument() const {
-  return scope_ ? static_cast<Document*>(scope_->Watched()) : nullptr;
-}
+Document* RenderTraverser::GetDocument() const { return document_.Get(); }
 
 bool RenderTraverser::Dispatch(Node* node) {
-  if (!node || (scope_ && !scope_->Visit(node))) return true;
-  if (!node->HasFlags(kFlagTraverse | kFlagRender)) return true;
-  if (node->IsA(kTypeContainer)) {
-    VisitContainer(static_cast<Container*>(node));
-  } else if (node->IsA(kTypeControl)) {
-    VisitControl(static_cast<Control*>(node));
-  } else if (node->IsA(kTypeDocument)) {
-    VisitDocument(static_cast<Document*>(node));
-  } else if (node->IsA(kTypeGroup)) {
-    VisitGroup(static_cast<Group*>(node));
+  if (document_.Enter(node) && node->HasFlags(kFlagTraverse | kFlagRender)) {
+    VisitByKind(*this, node);
   }
   return true;
 }
@@ -61,9 +45,7 @@ bool RenderTraverser::VisitContainer(Container* container) {
   container->GetBounds(bounds, false);
   CanvasPushOrigin(canvas_);
   CanvasTranslate(canvas_, bounds.x, bounds.y);
-  for (int i = 0; i < children.Count() && children.OwnerAlive(); ++i) {
-    if (Node* child = children.At(i)) Dispatch(child);
-  }
+  DispatchInOrder(*this, children);
   CanvasPopOrigin(canvas_);
 
   Document* document = GetDocument();
@@ -84,14 +66,8 @@ bool RenderTraverser::VisitContainer(Container* container) {
 }
 
 bool RenderTraverser::VisitDocument(Document* document) {
-  if (scope_ && !scope_->Watched()) scope_->Watch(document);
+  document_.Remember(document);
   return VisitGroup(document);
 }
 
-bool RenderTraverser::VisitGroup(Group* group) {
-  ChildSnapshot children(group);
-  for (int i = 0; i < children.Count() && children.OwnerAlive(); ++i) {
-    if (Node* child = children.At(i)) Dispatch(child);
-  }
-  return true;
-}
+bool RenderTraverser::VisitGroup(Group* group) { return VisitMembersInOrder(*this, group); }

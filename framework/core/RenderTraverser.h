@@ -8,13 +8,9 @@
 #pragma once
 
 #include "framework/core/Traverser.h"
+#include "framework/core/WalkParts.h"
 
 class Canvas;
-class Container;
-class Control;
-class Document;
-class Group;
-class WalkScope;
 
 class RenderTraverser : public Traverser {
  public:
@@ -40,5 +36,5 @@ class RenderTraverser : public Traverser {
 
  private:
   Canvas* canvas_;
-  WalkScope* scope_ = nullptr;
+  WalkDocument document_;
 };

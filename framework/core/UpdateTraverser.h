@@ -5,12 +5,7 @@
 #pragma once
 
 #include "framework/core/Traverser.h"
-
-class Container;
-class Control;
-class Document;
-class Group;
-class WalkScope;
+#include "framework/core/WalkParts.h"
 
 class UpdateTraverser : public Traverser {
  public:
@@ -37,7 +32,6 @@ class UpdateTraverser : public Traverser {
 
  private:
   float seconds_;
-  WalkScope* scope_ = nullptr;
-  bool update_ = true;
-  bool render_ = true;
+  WalkDocument document_;
+  WalkSwitches switches_;
 };
