@@ -26,10 +26,13 @@ WalkState& State() {
 
 void FlushDeferred() {
   WalkState& s = State();
+  // One at a time, in queue order: deleting one node may delete another
+  // queued one (a queued node given to a queued parent), which ~Node then
+  // takes off the queue.
   while (!s.deferred.empty()) {
-    std::vector<Node*> batch;
-    batch.swap(s.deferred);
-    for (Node* node : batch) delete node;
+    Node* node = s.deferred.front();
+    s.deferred.erase(s.deferred.begin());
+    delete node;
   }
 }
 

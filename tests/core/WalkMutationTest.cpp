@@ -130,6 +130,17 @@ TEST_F(Walks, DeleteLaterWaitsForTheOutermostWalk) {
   EXPECT_EQ(Join(log), "u:left u:a u:b u:c u:right u:d inner done u:right ~d");
 }
 
+TEST_F(Walks, QueuedNodeGivenToAQueuedParentIsFreedOnce) {
+  d->onUpdate = [&] {
+    right->DeleteLater();
+    b->DeleteLater();
+    right->AddChild(b);  // right frees b with itself
+  };
+  Update();
+  EXPECT_EQ(Join(log), "u:left u:a u:b u:c u:right u:d ~right ~d ~b");
+  EXPECT_EQ(doc.GetChildCount(), 1);
+}
+
 TEST_F(Walks, DeleteLaterOutsideAWalkDeletesAtOnce) {
   EXPECT_FALSE(WalkScope::InWalk());
   d->DeleteLater();
