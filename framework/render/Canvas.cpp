@@ -188,24 +188,34 @@ void Canvas::MeasureText(const char* text, int* width, int* height) const {
   }
 }
 
-// One entry per line; "\n" and "\sa" + digits start a line. A "\s" not
-// followed by "a" is consumed without effect, as drawing does.
+// The escape starting at units[i]: "\n" and "\sa" + digits start a line;
+// a "\s" not followed by "a" is consumed without effect, in measuring as in
+// drawing.
+Canvas::Escape Canvas::ReadEscape(const std::u16string& units, size_t i) {
+  size_t count = units.size();
+  if (units[i] != u'\\' || i + 1 >= count) return Escape{Escape::kNone, 0, 0};
+  if (units[i + 1] == u'n') return Escape{Escape::kLineFeed, 2, 0};
+  if (units[i + 1] != u's') return Escape{Escape::kNone, 0, 0};
+  size_t end = i + 2;
+  if (end >= count || units[end] != u'a') return Escape{Escape::kDropped, 2, 0};
+  ++end;
+  int advance = 0;  // saturates instead of overflowing
+  for (; end < count && IsDigit(units[end]); ++end) {
+    int digit = units[end] - u'0';
+    advance = advance > (INT_MAX - digit) / 10 ? INT_MAX : advance * 10 + digit;
+  }
+  return Escape{Escape::kLineAdvance, end - i, advance};
+}
+
+// One entry per line, in the lines the escapes make.
 void Canvas::MeasureLines(const std::u16string& units, std::vector<Line>* lines) const {
   lines->assign(1, Line{0, 0});
   size_t count = units.size();
   for (size_t i = 0; i < count;) {
-    if (units[i] == u'\\' && i + 1 < count && units[i + 1] == u'n') {
-      lines->push_back(Line{0, 0});
-      i += 2;
-      continue;
-    }
-    if (units[i] == u'\\' && i + 1 < count && units[i + 1] == u's') {
-      i += 2;
-      if (i < count && units[i] == u'a') {
-        ++i;
-        while (i < count && IsDigit(units[i])) ++i;
-        lines->push_back(Line{0, 0});
-      }
+    Escape escape = ReadEscape(units, i);
+    if (escape.kind != Escape::kNone) {
+      if (escape.kind != Escape::kDropped) lines->push_back(Line{0, 0});
+      i += escape.length;
       continue;
     }
     int w = 0, h = 0;
@@ -235,26 +245,16 @@ void Canvas::DrawTextLines(const char* text, int x, int y) {
   size_t count = units.size();
   for (size_t i = 0; i < count;) {
     char16_t unit = units[i];
-    if (unit == u'\\' && i + 1 < count && units[i + 1] == u'n') {
-      penY = SaturatingAdd(penY, 3LL * font_->GetHeight() / 4);
-      ++line;
-      penX = LineStart(x, lines[line].width);
-      i += 2;
-      continue;
-    }
-    if (unit == u'\\' && i + 1 < count && units[i + 1] == u's') {
-      i += 2;
-      if (i < count && units[i] == u'a') {
-        ++i;
-        int advance = 0;  // saturates instead of overflowing
-        for (; i < count && IsDigit(units[i]); ++i) {
-          int digit = units[i] - u'0';
-          advance = advance > (INT_MAX - digit) / 10 ? INT_MAX : advance * 10 + digit;
-        }
-        penY = SaturatingAdd(penY, advance);
+    Escape escape = ReadEscape(units, i);
+    if (escape.kind != Escape::kNone) {
+      if (escape.kind != Escape::kDropped) {
+        long long down = escape.kind == Escape::kLineFeed ? 3LL * font_->GetHeight() / 4
+                                                          : escape.advance;
+        penY = SaturatingAdd(penY, down);
         ++line;
         penX = LineStart(x, lines[line].width);
       }
+      i += escape.length;
       continue;
     }
     font_->DrawGlyph(this, unit, penX, penY, 0, textVAlign_);

@@ -104,10 +104,18 @@ class Canvas {
   struct Line {
     int width, height;
   };
+  // A text escape: "\n" (down 3/4 of the font height), "\sa" + digits
+  // (down that many pixels), or a "\s" without "a" (dropped).
+  struct Escape {
+    enum Kind { kNone, kDropped, kLineFeed, kLineAdvance } kind;
+    size_t length;  // units consumed; 0 for kNone
+    int advance;    // kLineAdvance's number, saturated
+  };
 
   bool HasTarget() const;
   void ApplyClip();
   void DrawOnTarget(const DrawCommand& command);
+  static Escape ReadEscape(const std::u16string& units, size_t i);
   void MeasureLines(const std::u16string& units, std::vector<Line>* lines) const;
   int LineStart(int x, int width) const;
 
