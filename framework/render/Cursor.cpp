@@ -49,7 +49,6 @@ const char* const Cursor::kArrowPicture[] = {
     "0,0",
 };
 
-// Hand (0, 17, 0, 21)
 const char* const Cursor::kHandPicture[] = {
     "    32    32        3            1",
     "X c #000000",
@@ -90,7 +89,6 @@ const char* const Cursor::kHandPicture[] = {
     "6,0",
 };
 
-// IBeam (1, 11, 1, 27)
 const char* const Cursor::kIBeamPicture[] = {
     "    32    32        3            1",
     "X c #000000",
