@@ -27,7 +27,10 @@ void SetRawValue(Enum* field, uint32_t value) {
 // Whether the window has the input focus, as last reported to the game.
 bool g_focused = false;
 
-uint8_t Character(uint16_t unicode) { return unicode > 0xFF ? 0 : uint8_t(unicode); }
+// Only ASCII reaches the record: the low byte of a wider character would
+// type another letter (U+0141 as 'A'), and a lone byte above 0x7F is not
+// UTF-8 text.
+uint8_t Character(uint16_t unicode) { return unicode > 0x7F ? 0 : uint8_t(unicode); }
 
 }  // namespace
 

@@ -51,11 +51,11 @@ DriverEvent Through(const SDL_Event& in) {
 using DriverEvents = StartedDriver;
 
 TEST_F(DriverEvents, SdlEventsBecomeDriverRecords) {
-  // Keys: the character is the low byte of the unicode value, nothing above 0xFF.
+  // Keys: the character is the unicode value when it is ASCII, else nothing.
   struct KeyCase {
     Uint16 unicode;
     uint8_t character;
-  } keys[] = {{'a', 'a'}, {0xE9, 0xE9}, {0x141, 0}, {0x20AC, 0}, {0, 0}};
+  } keys[] = {{'a', 'a'}, {0x7F, 0x7F}, {0x80, 0}, {0xE9, 0}, {0x141, 0}, {0x20AC, 0}, {0, 0}};
   for (const KeyCase& c : keys) {
     SCOPED_TRACE(c.unicode);
     DriverEvent e = Through(SdlKey(SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT, c.unicode));
