@@ -13,6 +13,11 @@ namespace {
 // Words of a flags value are read in pieces of at most this many bytes.
 const size_t kFlagWordLength = 10;
 
+// Elements nested deeper than this make the document fail: building,
+// walking and deleting a tree recurse once per level, and no screen or
+// save file comes near it.
+const int kMaxDepth = 256;
+
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 int ReadInt(const AttributeList& attributes, const char* name) {
@@ -140,7 +145,10 @@ void XuiLoader::RunChain(TagHandler* handler, Node* parent, Node* node,
 }
 
 void XuiLoader::OnStartElement(const char* tag, AttributeList& attributes) {
-  ++depth_;
+  if (++depth_ > kMaxDepth) {
+    tooDeep_ = true;
+    return;
+  }
   Node* parent = parents_.empty() ? nullptr : parents_.back();
   std::string prefix;
   std::string name;
@@ -200,7 +208,7 @@ void XuiLoader::PopParent() {
 }
 
 void XuiLoader::OnEndElement(const char* tag) {
-  --depth_;
+  if (depth_-- > kMaxDepth) return;  // made no node
   std::string prefix;
   std::string name;
   SplitTag(tag, &prefix, &name);
@@ -243,6 +251,7 @@ void XuiLoader::BeginLoad() {
   root_ = nullptr;
   documentElement_ = nullptr;
   depth_ = 0;
+  tooDeep_ = false;
   parents_.clear();
   pending_.clear();
   parentless_.clear();
@@ -266,7 +275,7 @@ Node* XuiLoader::LoadBuffer(const char* data, size_t size) {
 Node* XuiLoader::Finish(bool parsed, const IdMap& before) {
   Node* root = root_;
   // Only the document element itself, closed, makes a document.
-  bool handOut = parsed && root != nullptr && root == documentElement_ &&
+  bool handOut = parsed && !tooDeep_ && root != nullptr && root == documentElement_ &&
                  root->IsA(kTypeDocument);
   // Every node made is owned by its parent's child list (or the parent
   // container's adopted nodes) or is parentless; deleting the parentless

@@ -48,8 +48,8 @@ class XuiLoader : public XmlReader {
   std::string GetBasePrefixOf(const std::string& prefix) const;
 
   // The document of the file, owned by the caller; null for an empty name,
-  // an unreadable file, an XML error, or a root element that is not a
-  // closed document. Nothing built for a document that is not handed out
+  // an unreadable file, an XML error, a root element that is not a closed
+  // document, or elements nested more than 256 deep. Nothing built for a document that is not handed out
   // survives it.
   Node* Load(const char* fileName);
   // Load over a block of bytes holding the file's contents.
@@ -81,6 +81,7 @@ class XuiLoader : public XmlReader {
   Node* root_ = nullptr;
   Node* documentElement_ = nullptr;  // the node of the outermost element
   int depth_ = 0;
+  bool tooDeep_ = false;  // an element lay too deep: the document fails
   std::vector<Node*> parents_;
   IdMap ids_;
   std::map<std::string, TagHandler*> handlers_;

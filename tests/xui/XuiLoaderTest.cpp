@@ -316,6 +316,27 @@ TEST_F(XuiLoaderTest, MalformedDocumentsFailAndLeaveNoIds) {
   }
 }
 
+TEST_F(XuiLoaderTest, NestingBeyondTheLimitFailsInsteadOfExhaustingTheStack) {
+  struct Case {
+    int levels;
+    bool loads;
+  } cases[] = {{254, true}, {255, false}, {100000, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.levels);
+    // Between the document and the control: containers, groups and
+    // elements no handler makes.
+    static const char* const tags[] = {"container", "group", "a:unknown"};
+    std::string open, close;
+    for (int i = 0; i < c.levels; ++i) open += std::string("<") + tags[i % 3] + ">";
+    for (int i = c.levels - 1; i >= 0; --i) close += std::string("</") + tags[i % 3] + ">";
+    const std::string id = "a" + std::to_string(c.levels);
+    std::unique_ptr<Node> root =
+        Load("<xui>" + open + "<control id=\"" + id + "\"/>" + close + "</xui>");
+    EXPECT_EQ(root != nullptr, c.loads);
+    EXPECT_EQ(loader_.GetIdMap().Find(id.c_str()) != nullptr, c.loads);
+  }
+}
+
 TEST_F(XuiLoaderTest, HugeAttributeValueLoads) {
   const std::string huge(1 << 20, 'v');
   std::unique_ptr<Node> root =
