@@ -148,12 +148,6 @@ Rect Slider::GetKnobRect() {
 
 void Slider::OnValueChanged() {}
 
-void Slider::ChangeKnobState(int32_t knobState) {
-  if (knobState == knobState_) return;
-  knobState_ = knobState;
-  Invalidate();
-}
-
 void Slider::Drag(int32_t pointerX) {
   Rect b;
   GetBounds(b, false);
@@ -188,10 +182,12 @@ bool Slider::HandleEvent(const Event& event) {
         return true;
       }
       if (inKnob(event.motion.x, event.motion.y)) {
-        ChangeKnobState(kKnobHover);
+        knobState_ = kKnobHover;
+        Invalidate();
         return true;
       }
-      ChangeKnobState(kKnobNormal);
+      knobState_ = kKnobNormal;
+      Invalidate();
       return false;
     case Event::kMouseButtonDown:
       if (event.button.button != Event::kButtonLeft || !inKnob(event.button.x, event.button.y)) {

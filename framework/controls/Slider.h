@@ -34,8 +34,7 @@ class Slider : public Control {
 
   // The track, then the knob of the current knob state.
   void Draw(Canvas* canvas) override;
-  // Hover, press on the knob, drag and release. Motion that leaves the
-  // knob state as it was repaints nothing.
+  // Hover, press on the knob, drag and release.
   bool HandleEvent(const Event& event) override;
   // Called on every drag motion after the value was recomputed; empty here.
   virtual void OnValueChanged();
@@ -84,9 +83,6 @@ class Slider : public Control {
   // Pixels per unit of value; 0 when min equals max.
   double Scale(int32_t range) const;
   void Drag(int32_t pointerX);
-  // A knob state change from pointer motion: stores and invalidates
-  // (nothing when the state stays).
-  void ChangeKnobState(int32_t knobState);
 
   int32_t type_ = kSmooth;
   int32_t min_ = 0, max_ = 0;

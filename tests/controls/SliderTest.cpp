@@ -127,9 +127,10 @@ TEST_F(SliderTest, KnobStatesAndTheClickSound) {
     bool dirty;
   } steps[] = {
       {"move onto the knob", Motion(60, 110), true, 1, true},
-      {"move along the knob", Motion(62, 112), true, 1, false},
+      // Every motion repaints the slider, whether its knob state changed or not.
+      {"move along the knob", Motion(62, 112), true, 1, true},
       {"move off it", Motion(150, 110), false, 0, true},
-      {"move elsewhere", Motion(300, 300), false, 0, false},
+      {"move elsewhere", Motion(300, 300), false, 0, true},
       {"release without a drag", Release(60, 110), false, 0, false},
       {"press beside the knob", Press(150, 110), false, 0, false},
       {"right press on the knob", Press(60, 110, Event::kButtonRight), false, 0, false},
