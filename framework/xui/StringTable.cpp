@@ -2,15 +2,26 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "driver/ResourceSource.h"
 #include "driver/ResourceStream.h"
+#include "framework/xui/FileNames.h"
 
 StringTable::StringTable() = default;
 
 bool StringTable::Load(const char* fileName) {
   if (fileName == nullptr || fileName[0] == '\0') return false;
+  // Disk names (save folder paths) are read from disk, as documents are.
+  if (IsDiskFileName(fileName)) {
+    FILE* file = std::fopen(fileName, "r");
+    if (file == nullptr) return false;
+    ResourceStream disk{1, file, 0, 0};
+    LoadStream(&disk);
+    std::fclose(file);
+    return true;
+  }
   ResourceStream* stream = OpenResource(fileName, "r");
   if (stream == nullptr) return false;
   // A missing file still gives a stream, one without a handle.

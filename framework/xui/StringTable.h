@@ -11,8 +11,8 @@ class StringTable {
  public:
   StringTable();
 
-  // Adds the pairs of a file opened through the file sources (the name may
-  // carry a source prefix). False, with the table unchanged, when the file
+  // Adds the pairs of a file: a disk name (IsDiskFileName) from disk, any
+  // other name through the file sources (it may carry a source prefix). False, with the table unchanged, when the file
   // cannot be opened: a missing loose file, or a library resource that is
   // missing or empty (the library cannot tell those apart). An existing
   // empty loose file answers true and adds nothing.

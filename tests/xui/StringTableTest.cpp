@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -133,6 +135,23 @@ TEST_F(StringTableFile, MissingFileFailsAndLeavesTheTableEmptyFileLoads) {
   EXPECT_FALSE(table.Load(nullptr));
   EXPECT_TRUE(table.Load("st_empty.txt"));
   EXPECT_EQ(table.GetCount(), 1u);
+}
+
+TEST_F(StringTableFile, DiskPathsReadFromDiskWhateverSourceIsCurrent) {
+  Write("st_disk.txt", "IDS_DISK = \"d\"\n");
+  char* folder = getcwd(nullptr, 0);
+  ASSERT_NE(folder, nullptr);
+  const std::string path = std::string(folder) + "/st_disk.txt";
+  free(folder);
+  // No source at all: a plain name has nowhere to come from, a disk path has.
+  RemoveSource("strtest");
+  StringTable table;
+  EXPECT_FALSE(table.Load("st_disk.txt"));
+  ASSERT_TRUE(table.Load(path.c_str()));
+  const char* value = nullptr;
+  ASSERT_TRUE(table.Get("IDS_DISK", &value));
+  EXPECT_STREQ(value, "d");
+  EXPECT_FALSE(table.Load((path + ".missing").c_str()));
 }
 
 TEST(StringTableCopy, CopiesEveryPair) {
