@@ -9,34 +9,9 @@
 
 #include "driver/PlatformDriver.h"
 #include "tests/support/XWindowProbe.h"
-#include "tests/support/XvfbServer.h"
-
-// Xlib's input-method context, made by SDL, keeps strdup'ed values that
-// XDestroyIC does not free; libX11 has no frame pointers, so the leak is
-// known only by its module.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_XimSetICValueData\nleak:libX11.so\n";
-}
+#include "tests/support/XvfbTestProgram.h"
 
 namespace {
-
-XvfbServer* g_server = nullptr;
-
-class XvfbEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    g_server = new XvfbServer;
-    ASSERT_TRUE(g_server->Start()) << "Xvfb did not start";
-    g_server->UseInThisProcess();
-  }
-  void TearDown() override {
-    delete g_server;
-    g_server = nullptr;
-  }
-};
-
-::testing::Environment* const g_environment =
-    ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
 
 struct Params {
   const char* caption;
@@ -67,9 +42,9 @@ uint32_t PushTimeout(void*, uint32_t interval) {
 class DriverOnX : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(g_server, nullptr);
+    ASSERT_NE(TestXServer(), nullptr);
     ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1)
-        << SDL_GetError() << " on " << g_server->name();
+        << SDL_GetError() << " on " << TestXServer()->name();
     PlatformDriver::SetWindowParamsCallback(FillParams, &params_);
   }
   void TearDown() override {
@@ -108,7 +83,7 @@ TEST_F(DriverOnX, WindowOpensAt800By600WithItsCaption) {
   ASSERT_NE(d->sdlScreen, nullptr) << SDL_GetError();
   ASSERT_NE(d->window, 0u);
   EXPECT_EQ(PlatformDriver::GetDisplayWindow(d), d->window);
-  XWindowProbe x(g_server->name());
+  XWindowProbe x(TestXServer()->name());
   ASSERT_TRUE(x.connected());
   XWindowProbe::Geometry g;
   ASSERT_TRUE(x.GetGeometry(d->window, &g));
@@ -121,7 +96,7 @@ TEST_F(DriverOnX, WindowOpensAt800By600WithItsCaption) {
 TEST_F(DriverOnX, WindowStartsHiddenUntilShownAndModeSet) {
   Display* d = Open(0);
   ASSERT_NE(d->sdlScreen, nullptr);
-  XWindowProbe x(g_server->name());
+  XWindowProbe x(TestXServer()->name());
   XWindowProbe::Geometry g;
   ASSERT_TRUE(x.GetGeometry(d->window, &g));
   EXPECT_FALSE(g.viewable);
@@ -159,7 +134,7 @@ TEST_F(DriverOnX, OnlyPresentedRectanglesReachTheScreen) {
   params_.blue = 255;  // the new screen shows the background colour
   Display* d = Open(kDisplayWindowed | kDisplayStartShown);
   ASSERT_NE(d->sdlScreen, nullptr);
-  XWindowProbe x(g_server->name());
+  XWindowProbe x(TestXServer()->name());
   XWindowProbe::Geometry g;
   ASSERT_TRUE(x.GetGeometry(d->window, &g));
   uint32_t rgb = 0;
@@ -214,7 +189,7 @@ TEST_F(DriverOnX, FullScreenAndBackEitherWorksOrSaysSo) {
   ASSERT_NE(d->sdlScreen, nullptr) << SDL_GetError();
   EXPECT_EQ(d->mode, 2);
   EXPECT_FALSE(d->sdlScreen->flags & SDL_FULLSCREEN);
-  XWindowProbe x(g_server->name());
+  XWindowProbe x(TestXServer()->name());
   XWindowProbe::Geometry g;
   ASSERT_TRUE(x.GetGeometry(d->window, &g));
   EXPECT_EQ(g.width, 800);
@@ -225,7 +200,7 @@ TEST_F(DriverOnX, FullScreenAndBackEitherWorksOrSaysSo) {
 TEST_F(DriverOnX, WindowManagerMaximiseBecomesTheMaximiseCommand) {
   Display* d = Open(kDisplayWindowed | kDisplayStartShown);
   ASSERT_NE(d->window, 0u);
-  XWindowProbe x(g_server->name());
+  XWindowProbe x(TestXServer()->name());
   XlibDisplay* c = x.connection();
   Atom state = XInternAtom(c, "_NET_WM_STATE", 0);
   Atom maximised[2] = {XInternAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT", 0),
@@ -242,7 +217,7 @@ TEST_F(DriverOnX, WindowManagerMaximiseBecomesTheMaximiseCommand) {
 TEST_F(DriverOnX, InputFocusBecomesTheActivationMessage) {
   Display* d = Open(kDisplayWindowed | kDisplayStartShown);
   ASSERT_NE(d->window, 0u);
-  XWindowProbe x(g_server->name());
+  XWindowProbe x(TestXServer()->name());
   XlibDisplay* c = x.connection();
   XSetInputFocus(c, d->window, RevertToParent, CurrentTime);
   XSync(c, 0);

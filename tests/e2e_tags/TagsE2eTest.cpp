@@ -37,34 +37,9 @@
 #include "framework/xui/StdTagHandler.h"
 #include "framework/xui/XuiLoader.h"
 #include "platform/audio/AudioDevice.h"
-#include "tests/support/XvfbServer.h"
-
-// Xlib's input-method context, made by SDL, keeps strdup'ed values that
-// XDestroyIC does not free; libX11 has no frame pointers, so the leak is
-// known only by its module.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_XimSetICValueData\nleak:libX11.so\n";
-}
+#include "tests/support/XvfbTestProgram.h"
 
 namespace {
-
-XvfbServer* g_server = nullptr;
-
-class XvfbEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    g_server = new XvfbServer;
-    ASSERT_TRUE(g_server->Start()) << "Xvfb did not start";
-    g_server->UseInThisProcess();
-  }
-  void TearDown() override {
-    delete g_server;
-    g_server = nullptr;
-  }
-};
-
-::testing::Environment* const g_environment =
-    ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
 
 void FillParams(void*, WindowParams* p) {
   p->width = 800;
@@ -110,7 +85,7 @@ struct Colour {
 class TagsOnScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(g_server, nullptr);
+    ASSERT_NE(TestXServer(), nullptr);
     ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
     SetCurrentSource("res");
     ASSERT_TRUE(AudioDevice::StartWithoutOutput(44100, false));
@@ -130,7 +105,7 @@ class TagsOnScreen : public ::testing::Test {
     ASSERT_NE(document_, nullptr);
     ASSERT_TRUE(document_->IsA(kTypeDocument));
 
-    probe_.reset(new XWindowProbe(g_server->name()));
+    probe_.reset(new XWindowProbe(TestXServer()->name()));
     ASSERT_TRUE(probe_->connected());
     XWindowProbe::Geometry g;
     ASSERT_TRUE(probe_->GetGeometry(display_->window, &g));
