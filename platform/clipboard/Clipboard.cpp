@@ -30,11 +30,8 @@ std::string UpToZero(const char* data, size_t size) {
 
 // A request from another program for a window that is gone by the time we
 // answer is an ordinary race: its error must not reach the program-wide
-// handler (which ends the program).
-int IgnoreError(Display*, xError*, XExtCodes*, int* answer) {
-  *answer = 0;
-  return 1;
-}
+// handler (which ends the program). False drops the error.
+Bool DropError(Display*, XErrorEvent*, xError*) { return False; }
 
 }  // namespace
 
@@ -81,8 +78,9 @@ bool Clipboard::XSide::Open() {
   if (!name || !*name) return false;
   display = XOpenDisplay(name);
   if (!display) return false;
-  XExtCodes* codes = XAddExtension(display);
-  if (codes) XESetError(display, codes->extension, IgnoreError);
+  for (int code = BadRequest; code <= BadImplementation; ++code) {
+    XESetWireToError(display, code, DropError);
+  }
   XSetIOErrorExitHandler(
       display, [](Display*, void* data) { static_cast<XSide*>(data)->lost = true; }, this);
   XSetWindowAttributes attributes{};
