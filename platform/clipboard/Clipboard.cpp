@@ -1,4 +1,5 @@
 #include "platform/clipboard/Clipboard.h"
+#include "platform/clipboard/PastedText.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -42,7 +43,7 @@ struct Clipboard::XSide {
 
   Display* display = nullptr;
   Window window = 0;
-  Atom clipboard = 0, targets = 0, utf8 = 0, text = 0, incr = 0, property = 0;
+  Atom clipboard = 0, targets = 0, utf8 = 0, text = 0, property = 0;
   int wake[2] = {-1, -1};
   std::thread thread;
   std::atomic<bool> lost{false};  // the connection broke
@@ -91,7 +92,6 @@ bool Clipboard::XSide::Open() {
   targets = XInternAtom(display, "TARGETS", False);
   utf8 = XInternAtom(display, "UTF8_STRING", False);
   text = XInternAtom(display, "TEXT", False);
-  incr = XInternAtom(display, "INCR", False);
   property = XInternAtom(display, "QV_CLIPBOARD_PASTE", False);
   XSync(display, False);
   if (!window || pipe(wake) != 0) {
@@ -274,12 +274,10 @@ void Clipboard::XSide::ReadPaste(Atom gotProperty) {
   int status = XGetWindowProperty(display, window, gotProperty, 0, units, False,
                                   AnyPropertyType, &type, &format, &count, &after, &data);
   XDeleteProperty(display, window, gotProperty);
-  bool good = status == Success && data && format == 8 && after == 0 && count <= kMaxText &&
-              (type == utf8 || type == XA_STRING) && type != incr;
   std::string result;
-  if (good) result = UpToZero(reinterpret_cast<const char*>(data), count);
+  bool good = status == Success &&
+              TakePastedText(type == utf8 || type == XA_STRING, format, data, count, after, &result);
   if (data) XFree(data);
-  good = good && !result.empty();
   Finish(good, std::move(result));
 }
 
