@@ -8,7 +8,6 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -46,7 +45,6 @@ struct Clipboard::XSide {
   Atom clipboard = 0, targets = 0, utf8 = 0, text = 0, property = 0;
   int wake[2] = {-1, -1};
   std::thread thread;
-  std::atomic<bool> lost{false};  // the connection broke
 
   std::mutex callMutex;  // one caller at a time
   std::mutex mutex;      // everything below
@@ -82,8 +80,6 @@ bool Clipboard::XSide::Open() {
   for (int code = BadRequest; code <= BadImplementation; ++code) {
     XESetWireToError(display, code, DropError);
   }
-  XSetIOErrorExitHandler(
-      display, [](Display*, void* data) { static_cast<XSide*>(data)->lost = true; }, this);
   XSetWindowAttributes attributes{};
   attributes.event_mask = PropertyChangeMask;
   window = XCreateWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, CopyFromParent,
@@ -115,7 +111,7 @@ void Clipboard::XSide::Close() {
     thread.join();
   }
   if (display) {
-    if (window && !lost) XDestroyWindow(display, window);
+    if (window) XDestroyWindow(display, window);
     XCloseDisplay(display);
     display = nullptr;
   }
@@ -128,7 +124,6 @@ void Clipboard::XSide::Close() {
 bool Clipboard::XSide::Call(Kind what, const std::string& request, std::string* result) {
   std::lock_guard<std::mutex> call(callMutex);
   std::unique_lock<std::mutex> lock(mutex);
-  if (lost) return false;
   kind = what;
   in = request;
   busy = true;
@@ -153,23 +148,18 @@ void Clipboard::XSide::Run() {
       if (stop) break;
       std::swap(what, kind);
     }
-    if (lost) {
-      if (what != Kind::kNone || pasting) Finish(false, std::string());
-      pasting = false;
-    } else {
-      if (what != Kind::kNone) Start(what);
-      while (!lost && XPending(display) > 0) {
-        XEvent e;
-        XNextEvent(display, &e);
-        Handle(e);
-      }
-      if (pasting && SteadyClock::now() >= pasteDeadline) {
-        pasting = false;
-        Finish(false, std::string());
-      }
-      if (!lost && XEventsQueued(display, QueuedAfterFlush) > 0) continue;
+    if (what != Kind::kNone) Start(what);
+    while (XPending(display) > 0) {
+      XEvent e;
+      XNextEvent(display, &e);
+      Handle(e);
     }
-    pollfd fds[2] = {{wake[0], POLLIN, 0}, {lost ? -1 : ConnectionNumber(display), POLLIN, 0}};
+    if (pasting && SteadyClock::now() >= pasteDeadline) {
+      pasting = false;
+      Finish(false, std::string());
+    }
+    if (XEventsQueued(display, QueuedAfterFlush) > 0) continue;
+    pollfd fds[2] = {{wake[0], POLLIN, 0}, {ConnectionNumber(display), POLLIN, 0}};
     int timeout = -1;
     if (pasting) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -199,7 +189,7 @@ void Clipboard::XSide::Start(Kind what) {
       owned = in;
     }
     XSetSelectionOwner(display, clipboard, window, CurrentTime);
-    bool mine = !lost && XGetSelectionOwner(display, clipboard) == window;
+    bool mine = XGetSelectionOwner(display, clipboard) == window;
     if (!mine) {
       std::lock_guard<std::mutex> lock(mutex);
       owned.swap(previous);
@@ -208,7 +198,7 @@ void Clipboard::XSide::Start(Kind what) {
     return;
   }
   Window owner = XGetSelectionOwner(display, clipboard);
-  if (lost || owner == None) {
+  if (owner == None) {
     Finish(false, std::string());
   } else if (owner == window) {
     std::string copy;

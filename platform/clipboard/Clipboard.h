@@ -2,7 +2,8 @@
 // shared with every other program on that display, through a connection
 // and a hidden window of its own (SDL's event queue never sees them) and a
 // service thread that answers other programs while this one owns it.
-// Without a display it is a clipboard inside this process only.
+// Without a display it is a clipboard inside this process only. (A display
+// that goes away ends the program, as Xlib does for every connection.)
 //
 // Texts are bytes, handed over as they are (UTF-8 for other programs). A
 // text ends at its first zero byte, and one longer than kMaxText bytes is
