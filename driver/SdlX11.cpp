@@ -63,15 +63,28 @@ uintptr_t SdlNativeWindow() {
   return 0;
 }
 
-bool SdlHideNativeWindow() {
 #if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+// Runs one Xlib call on SDL's window under SDL's display lock, then waits
+// for the server; false without an X11 window.
+template <typename Call>
+bool OnSdlWindow(Call call) {
   SDL_SysWMinfo info;
   if (!X11Info(&info)) return false;
   if (info.info.x11.lock_func) info.info.x11.lock_func();
-  XUnmapWindow(info.info.x11.display, info.info.x11.wmwindow);
+  call(info.info.x11.display, info.info.x11.wmwindow);
   XSync(info.info.x11.display, False);
   if (info.info.x11.unlock_func) info.info.x11.unlock_func();
   return true;
+}
+
+}  // namespace
+#endif
+
+bool SdlHideNativeWindow() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  return OnSdlWindow([](::Display* d, Window w) { XUnmapWindow(d, w); });
 #else
   return false;
 #endif
@@ -79,13 +92,7 @@ bool SdlHideNativeWindow() {
 
 bool SdlShowNativeWindow() {
 #if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  if (!X11Info(&info)) return false;
-  if (info.info.x11.lock_func) info.info.x11.lock_func();
-  XMapRaised(info.info.x11.display, info.info.x11.wmwindow);
-  XSync(info.info.x11.display, False);
-  if (info.info.x11.unlock_func) info.info.x11.unlock_func();
-  return true;
+  return OnSdlWindow([](::Display* d, Window w) { XMapRaised(d, w); });
 #else
   return false;
 #endif
