@@ -1,0 +1,9 @@
+#include "game/elements/EyeSpyAnimation.h"
+
+#include "game/elements/GameElementFactory.h"
+
+EyeSpyAnimation::EyeSpyAnimation() : Image(kTypeEyeSpyAnimation) {}
+
+EyeSpyAnimation::~EyeSpyAnimation() {}
+
+bool EyeSpyAnimation::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 9; }

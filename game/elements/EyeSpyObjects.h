@@ -1,0 +1,13 @@
+// EyeSpyObjects: the game's "eyespyobjects" element.
+#pragma once
+
+#include "framework/core/Container.h"
+#include "game/elements/GameTypeCodes.h"
+
+class EyeSpyObjects : public Container {
+ public:
+  EyeSpyObjects();
+  ~EyeSpyObjects() override;
+
+  bool IsA(uint32_t code) const override;
+};
