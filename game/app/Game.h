@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "framework/core/Document.h"
@@ -16,10 +17,14 @@
 #include "framework/xui/StringTable.h"
 #include "game/app/LinkOpener.h"
 
+class CheckBox;
 class Control;
+class Dialog;
 class Event;
 class Image;
 class Label;
+class Node;
+class Slider;
 struct FramePaint;
 
 // Elements of the game's XUI namespace the game object points to.
@@ -59,7 +64,7 @@ typedef void (*TransitionCallback)(void* argument);
 
 // One dialog request held back while the dialog-busy byte is set.
 struct DialogRequest {
-  LeaveDialog* dialog = nullptr;
+  Dialog* dialog = nullptr;
   int flags = 0;
   TransitionCallback callback = nullptr;
   void* argument = nullptr;
@@ -184,6 +189,272 @@ class Game {
   bool GetFullScreenOption() const { return fullScreenOption_; }
   StringTable* GetStringTable() { return &strings_; }
 
+  // ---- UI binding -----------------------------------------------------------
+  // Loads one XUI document of the game with a fresh pair of tag handlers and
+  // the game's string table; a name with a backslash makes its folder the
+  // working folder. The caller owns the tree; null when it does not load.
+  Node* LoadXui(const std::string& name);
+  // Binds the stored environment document, or "envs.qve" when none is stored.
+  void LoadEnvironment();
+  // Unbinds, loads the document, keeps pointers to its elements, then loads
+  // the high scores and the players list.
+  void BindUi(const std::string& name);
+  // Releases the scene, deletes the environment root and clears every bound
+  // pointer.
+  void UnbindUi();
+  // Centres a dialog's overlay in the screen area width by height (or in the
+  // area at x, y); fit makes dialog backgrounds 4:3 first.
+  void CentreDialog(Control* overlay, int width, int height, bool fit);
+  void CentreDialogIn(Control* overlay, int x, int y, int width, int height, bool fit);
+
+  // ---- flow and modes -------------------------------------------------------
+  // Switches the screen: hides the old root, saves, chooses the music, runs
+  // the enter handler and shows the new root. The current mode does nothing.
+  void SetMode(int mode);
+  // Enter handlers, run only by SetMode.
+  void EnterMainMenu();
+  void EnterMap();
+  void EnterEyeSpy();
+  void EnterMatchGame();
+  void EnterJigsaw();
+  void EnterFinale();
+  // The player's name in the main menu (empty without a profile).
+  void ShowMainMenuPlayer();
+  // The main menu's four image faders, from the profile.
+  void UpdateMainMenuFaders();
+
+  // ---- dialogs, music and pointer -----------------------------------------
+  // Opens the dialog and fades its overlay in (step 0.2); queued while the
+  // rank-up display holds dialogs back. A null dialog does nothing.
+  void ShowDialog(Dialog* dialog, int flags, TransitionCallback callback = nullptr,
+                  void* argument = nullptr);
+  // Closes the dialog and fades its overlay out (step 0.2).
+  void HideDialog(Dialog* dialog, int flags, TransitionCallback callback = nullptr,
+                  void* argument = nullptr);
+  // The scene-complete dialog, or only a note that it is pending while it
+  // may not open.
+  void ShowSceneCompleteDialog();
+  // Music for a kind of screen: 1 main menu, 2 eye spy, 3 bonus game.
+  void PlayMusicFor(int kind);
+  int GetMusicKind() const { return musicKind_; }
+  // Plays a track of the music player; while paused, only remembers a
+  // restart.
+  void PlayTrack(const std::string& name);
+  void FadeOutMusic();
+  // Plays the current kind's music again (nothing while paused).
+  void OnMusicEnded();
+  // The pointer shape from what lies under it; run first in every frame.
+  void UpdateCursor();
+  // The hover highlight of the map's scene buttons; run first in every frame.
+  void UpdateHover();
+  // Hover states of a container's buttons from the pointer position.
+  void UpdateButtonHover(Node* container);
+  // True when check is false or node is null; otherwise whether the node and
+  // every ancestor carry all four flags.
+  static bool IsNodeChainActive(Node* node, bool check);
+
+  // ---- pending actions ------------------------------------------------------
+  // The completion callback of every fade the game starts; the argument is
+  // the game. Runs the entry of the pending action code.
+  static void OnTransitionDone(void* argument);
+  // Sets or clears the mask on the current mode's root (and the open side
+  // panel); while a dialog request is queued, stored in the last record.
+  void SetActiveScreenFlags(uint32_t mask, bool on);
+  // Sets the buttons of the current mode's root back to normal.
+  void ResetActiveScreenButtons();
+  // Sets every direct button child of a container back to normal; other
+  // nodes are left alone.
+  static void ResetContainerButtons(Node* node);
+  // Disables (or enables again) the buttons of the scene's button panel.
+  void DisableSceneButtons(bool disabled);
+  // Shows the first queued dialog request and drops the others.
+  void PopDialogQueue();
+
+  // ---- commands -------------------------------------------------------------
+  // The command of a game button (or 1 for Return in the name box).
+  void OnCommand(int id);
+  // The command a screen fader hands over when its fade to black ends.
+  void OnConfirmedCommand(int id);
+
+  // ---- scenes, boards and puzzle ------------------------------------------
+  // Loads a match-board document into the bound match board.
+  void LoadMatchBoard(const std::string& name);
+  // Deletes the bound board's tiles and the loaded board document.
+  void UnloadMatchBoard();
+  // Deletes the loaded board document alone.
+  void ReleaseMatchBoardDocument();
+  // The current level's board, reset, with the clue of the profile.
+  void LoadLevelMatchBoard();
+  // Loads a puzzle document into the jigsaw's piece list.
+  void LoadPuzzle(const std::string& name);
+  void UnloadPuzzle();
+  // Loads a scene document with its own string table into the eye-spy area.
+  void LoadScene(const std::string& documentName, const std::string& sceneName);
+  void UnloadScene();
+  // Releases the current scene and, for a non-empty name, loads
+  // "scene_" + name + ".qvl".
+  void LoadSceneByName(const std::string& name);
+  // Remembers the scene and fades to black; the fade's end loads it.
+  void StartScene(const std::string& name);
+  // The objects collected when a scene is left.
+  void OnObjectsFound(int count);
+
+  // ---- levels ---------------------------------------------------------------
+  // Loads the level set of the current mode; in levels mode starts the
+  // profile's level. Nothing without a profile.
+  void LoadLevels(bool resume);
+  // Deletes the loaded level-set document.
+  void ReleaseLevels();
+  // Makes the profile's current level active, fresh or resumed.
+  void StartLevel(bool resume);
+  // Starts the next level, or records that the set is finished.
+  void AdvanceLevel();
+  // The side panel's clock: 900-second limit, elapsed 0.
+  void SetFinaleClock();
+  // The finale stage's time ran out: 300 seconds more on the total, puzzle
+  // undone, finale clock again.
+  void RestartFinaleStage();
+  // Writes the unlimited-mode scene counts into the profile.
+  void StoreSetsInScene();
+
+  // ---- score, ranks and the scene's notices ---------------------------------
+  // The rank (0 to 15) of a score with a key count; 0 outside the table.
+  static int RankForScore(int score, int keys);
+  // Raises the profile's rank from the running score and shows the rank-up.
+  void UpdateRank();
+  // Opens (true) or closes (false) the rank-up panel; while open, dialog
+  // requests are queued.
+  void ShowRankUp(bool show);
+  // An object of the scene was found.
+  void OnItemFound();
+  // The time bonus and level completion at the end of a level's match game.
+  void AwardTimeBonus();
+  // The final level's last hotspot was found.
+  void OnFinaleSolved();
+  // The final level shows the player's name.
+  void ShowFinalePlayerName();
+  // The jigsaw tray is empty.
+  void OnPuzzleCompleted();
+  void ShowKeyHint();
+  // The side panel's key bar reached the profile's key count.
+  void OnKeyCollected(int count);
+  // True clears, false sets the side panel's events flag.
+  void SetHudInputBlocked(bool blocked);
+  // True clears, false sets the side panel's update and events flags.
+  void SetHudFrozen(bool frozen);
+  // The scene's item list is complete.
+  void OnSceneReady();
+  // The scene's idle timer ran out.
+  void OnSceneIdle();
+  // Whether a miss penalty may be taken; false for a profile's first miss,
+  // which shows the notice instead.
+  bool AllowMissPenalty();
+  // The mission briefing was clicked away.
+  void OnMissionDialogClosed();
+  // The final level's closing animation ended.
+  void ShowFinaleResults();
+
+  // ---- pause and clock warnings ---------------------------------------------
+  // Window deactivated, pause button, or a pause deferred past a transition.
+  void Pause();
+  // The unpause hotspot was clicked.
+  void Resume();
+  // Window activated again.
+  void OnAppActivated();
+  // The clock's warning: 3 at 180 seconds left, 2 at 120, 1 at 60, 4 at 10.
+  void OnTimeWarning(int code);
+  void StopTimeWarningSound();
+  // The clock's elapsed time reached its limit.
+  void OnTimeUp();
+  // Pauses or runs the side panel's clock.
+  void SetClockPaused(bool paused);
+  bool IsIntroRunning() const { return introFlag_; }
+
+  // ---- players and profile --------------------------------------------------
+  // Reads "players.qve", fills the list box and loads the default player.
+  void LoadPlayers();
+  // Writes "players.qve"; a file that cannot be opened is skipped.
+  void SavePlayers();
+  // The players dialog's select and delete commands.
+  void SelectPlayer();
+  void DeletePlayer();
+  // Opens the name dialog over the players dialog (fromList) or over the
+  // screen behind it.
+  void ShowNewPlayerDialog(bool fromList);
+  // Makes the accepted name the current player and saves.
+  void CreatePlayer();
+  // False when a listed player has the name (blanks at both ends ignored).
+  bool IsPlayerNameFree(const std::string& name);
+  // True for an empty text or one of blanks only.
+  static bool IsBlankName(const std::string& text);
+  // With a current profile, writes its file and then the high-score file.
+  void SaveAll();
+  // Pieces of the profile file; nothing without a current profile.
+  void WriteProfileElement(std::FILE* file);
+  void WriteBestScores(std::FILE* file);
+  void WriteProfileContainers(std::FILE* file);
+  // Reads a profile file (user name + ".qve") and makes it current; no
+  // profile is current when it does not load.
+  void LoadProfile(const std::string& fileName);
+  // Gives the loaded profile's found-object records to the eye-spy area.
+  void LoadFoundRecords();
+  // Detaches the current profile from the map and deletes its document.
+  void ReleaseProfile();
+  // Resets the profile element for a new game of the current mode.
+  void ResetProfileForNewGame();
+
+  // ---- high scores ----------------------------------------------------------
+  // Fills the table from "highscore.qve", or from the game's default table
+  // (then copied into the save folder).
+  void LoadHighScores();
+  // Writes the whole high-score document from the table; the caller closes
+  // the file.
+  void WriteHighScores(std::FILE* file);
+  // Adds the finished game to the table and rewrites the file.
+  void SaveHighScores();
+
+  // ---- options --------------------------------------------------------------
+  // Reads "options.qvo"; a missing file keeps the start values.
+  void LoadOptions();
+  // Writes "options.qvo"; a file that cannot be opened is skipped.
+  void SaveOptions();
+  // Fills an options dialog's controls from the options.
+  void ShowOptionsDialog(Dialog* dialog);
+  // Takes the options from the dialog's controls, applies and saves them.
+  void ReadOptionsDialog(Dialog* dialog);
+  // Pass the stored volume to the mixer.
+  void ApplyMusicVolume();
+  void ApplySoundVolume();
+  // Pass a volume (0 to 100) to the mixer without storing it.
+  void SetMusicVolume(int volume);
+  void SetSoundVolume(int volume);
+  // Stores the full-screen option and saves the options.
+  void SetFullScreenOption(bool on);
+  // 0 none, 1 on, 2 off.
+  void SetPendingAcceleration(int request) { pendingAcceleration_ = request; }
+  int GetPendingAcceleration() const { return pendingAcceleration_; }
+
+  // ---- intro ----------------------------------------------------------------
+  // Loads "gamestart.xui" from the executable's folder and finds its logos
+  // and version label.
+  void LoadGameStart();
+  // Begins the logo chain with a fade to black.
+  void StartIntro();
+  // Steps of the logo chain, run by the pending actions.
+  void ShowLogo1();
+  void EndLogo1();
+  void ShowLogo2();
+  void EndLogo2();
+  // Writes the version into logo 0 and fades it in.
+  void ShowVersion();
+  void EndLogo0();
+  void ShowLogo3();
+  void EndLogo3();
+  // Hides the logos, enters the main menu and deletes the start-up document.
+  void EndIntro();
+  // A press during the last logo's wait ends the wait.
+  void SkipIntroWait();
+
  private:
   void TransitionFrame(Texture* screen, float seconds, FramePaint* painted);
   void DrawElementLayer();
@@ -240,6 +511,15 @@ class Game {
   Levels* levels_ = nullptr;
   std::string environmentFile_;
 
+  // Loaded documents (owned) and the scene's lists, which stand in the
+  // eye-spy area in place of the bound placeholders while a scene is loaded.
+  Node* matchBoardDocument_ = nullptr;
+  Node* puzzleDocument_ = nullptr;
+  Node* sceneDocument_ = nullptr;
+  EyeSpyObjects* sceneObjects_ = nullptr;
+  EyeSpyPlaylist* scenePlaylist_ = nullptr;
+  Node* profileDocument_ = nullptr;
+
   // Transition state.
   int transitionKind_ = kTransitionNone;
   int transitionFlags_ = 0;
@@ -288,6 +568,11 @@ class Game {
   bool timeUpShown_ = false;
   bool introFlag_ = false;
   bool arrowBobbing_ = false;
+  // Copies of the profile's flags.
+  bool firstTimeEyeSpy_ = false;
+  bool gameReplayed_ = false;
+  // The side panel's label templates were stored once this run.
+  bool labelTemplatesStored_ = false;
 
   // Music and pointer.
   int musicKind_ = 0;
@@ -313,6 +598,12 @@ class Game {
   bool hardwareAcceleration_ = true;
   int musicVolume_ = 75;
   int soundVolume_ = 85;
+  int pendingAcceleration_ = 0;
+  // Controls of the options dialog in use (not owned).
+  CheckBox* fullScreenBox_ = nullptr;
+  CheckBox* accelerationBox_ = nullptr;
+  Slider* musicSlider_ = nullptr;
+  Slider* soundSlider_ = nullptr;
 
   // Players.
   DynArray<PlayerOnList*> players_;
