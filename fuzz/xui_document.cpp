@@ -1,6 +1,8 @@
 // XUI documents through the loader with the framework's real tag handler
-// for the unprefixed tags and a stand-in game handler ("qvx") on top of it,
-// then the walks over whatever tree comes out. A small in-memory driver
+// for the unprefixed tags and the game's real handler ("qvx") on top of it,
+// then the walks over whatever tree comes out. The game handler also makes
+// a few plain framework classes of its own names (dialog, group, control,
+// use, texture), so framework nodes turn up under game elements too. A small in-memory driver
 // answers a few image names with surfaces (one a glyph strip), so texture
 // sizes, font scans and automatic sizes are reached; everything else loads
 // nothing.
@@ -27,6 +29,7 @@
 #include "framework/xui/StdTagHandler.h"
 #include "framework/xui/StringTable.h"
 #include "framework/xui/XuiLoader.h"
+#include "game/elements/GameElementFactory.h"
 
 namespace {
 
@@ -141,29 +144,18 @@ PlatformDriver* MemoryDriver() {
   return &table;
 }
 
-// ---- stand-in game handler ----
+// ---- game handler ----
 
-// Makes real framework classes (so the framework readers that run first
-// see what their type codes promise) under the "qvx" prefix.
-class GameStandIn : public TagHandler {
+class FuzzGameHandler : public GameElementFactory {
  public:
-  GameStandIn() : TagHandler("qvx", "") {}
-
   Node* CreateNode(const char* name) override {
-    if (std::strcmp(name, "container") == 0) return new Container();
+    if (Node* node = GameElementFactory::CreateNode(name)) return node;
     if (std::strcmp(name, "dialog") == 0) return new Dialog();
     if (std::strcmp(name, "group") == 0) return new Group();
     if (std::strcmp(name, "control") == 0) return new Control();
     if (std::strcmp(name, "use") == 0) return new Use();
     if (std::strcmp(name, "texture") == 0) return new Texture();
     return nullptr;
-  }
-
-  void ReadAttributes(Node*, Node*, const AttributeList& attributes, IdMap&, int) override {
-    // Every value is read once, as the real readers do.
-    for (int i = 0; i < attributes.GetCount(); ++i) {
-      attributes.GetValue(attributes.GetNameAt(i, ""), nullptr);
-    }
   }
 };
 
@@ -185,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     XuiLoader loader;
     loader.SetStringTable(&table);
     loader.RegisterHandler(new StdTagHandler());
-    loader.RegisterHandler(new GameStandIn());
+    loader.RegisterHandler(new FuzzGameHandler());
     std::unique_ptr<Node> root(loader.LoadBuffer(reinterpret_cast<const char*>(data), size));
     if (root) {
       static_cast<Document*>(root.get())->InvalidateAll();

@@ -207,6 +207,17 @@ class Game {
   void CentreDialog(Control* overlay, int width, int height, bool fit);
   void CentreDialogIn(Control* overlay, int x, int y, int width, int height, bool fit);
 
+  // The bound environment: its root (null when unbound), its file name, the
+  // n-th environment dialog (null outside 0..67 or when not kept), the
+  // leave-scene dialog, the cursor element (owned once bound) and the
+  // music player.
+  Node* GetEnvironmentRoot() const { return environmentRoot_; }
+  const std::string& GetEnvironmentFile() const { return environmentFile_; }
+  LeaveDialog* GetDialog(int n) const { return n >= 0 && n < kDialogCount ? dialogs_[n] : nullptr; }
+  LeaveEyeSpy* GetLeaveSceneDialog() const { return leaveSceneDialog_; }
+  Cursor* GetCursorElement() const { return cursor_; }
+  MusicPlayer* GetMusicPlayer() const { return musicPlayer_; }
+
   // ---- flow and modes -------------------------------------------------------
   // Switches the screen: hides the old root, saves, chooses the music, runs
   // the enter handler and shows the new root. The current mode does nothing.
@@ -381,8 +392,9 @@ class Game {
   // Opens the name dialog over the players dialog (fromList) or over the
   // screen behind it.
   void ShowNewPlayerDialog(bool fromList);
-  // Makes the accepted name the current player and saves.
-  void CreatePlayer();
+  // Makes the accepted name the current player and saves; true when the
+  // profile file was written.
+  bool CreatePlayer();
   // False when a listed player has the name (blanks at both ends ignored).
   bool IsPlayerNameFree(const std::string& name);
   // True for an empty text or one of blanks only.
@@ -607,6 +619,25 @@ class Game {
 
   // Players.
   DynArray<PlayerOnList*> players_;
+
+  // ---- private additions, one place per concern ----
+  // Flow, dialogs, music and pointer:
+
+  // Commands:
+
+  // Eye-spy scenes:
+
+  // Score, clock, side panel and pause:
+
+  // Match game and jigsaw:
+
+  // Levels, map, final level and menu:
+
+  // Text entry, lists and high scores:
+
+  // Players, profile and options:
+
+  // Intro:
 
   // Frames rendered, for the log line.
   int renderCount_ = 0;

@@ -6,3 +6,5 @@
 void Game::OnCommand(int) {}
 // Waits for the confirmed commands.
 void Game::OnConfirmedCommand(int) {}
+// Waits for the scene jump from the map.
+void Game::StartScene(const std::string&) {}

@@ -28,8 +28,6 @@ void Game::ShowDialog(Dialog*, int, TransitionCallback, void*) {}
 void Game::HideDialog(Dialog*, int, TransitionCallback, void*) {}
 // Waits for the scene-complete dialog.
 void Game::ShowSceneCompleteDialog() {}
-// Waits for the dialog queue held back by the rank-up display.
-void Game::PopDialogQueue() {}
 
 // Waits for the music per screen.
 void Game::PlayMusicFor(int) {}
@@ -59,3 +57,7 @@ void Game::ResetActiveScreenButtons() {}
 void Game::ResetContainerButtons(Node*) {}
 // Waits for the scene's button panel switch.
 void Game::DisableSceneButtons(bool) {}
+// Waits for the player-name check.
+bool Game::IsPlayerNameFree(const std::string&) { return false; }
+// Waits for the player-name check.
+bool Game::IsBlankName(const std::string&) { return false; }

@@ -13,8 +13,4 @@ void Game::DeletePlayer() {}
 // Waits for the new-player dialog.
 void Game::ShowNewPlayerDialog(bool) {}
 // Waits for the player creation.
-void Game::CreatePlayer() {}
-// Waits for the player-name check.
-bool Game::IsPlayerNameFree(const std::string&) { return false; }
-// Waits for the player-name check.
-bool Game::IsBlankName(const std::string&) { return false; }
+bool Game::CreatePlayer() { return false; }

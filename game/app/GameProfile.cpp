@@ -14,7 +14,5 @@ void Game::WriteProfileContainers(std::FILE*) {}
 void Game::LoadProfile(const std::string&) {}
 // Waits for the found-object records of the profile.
 void Game::LoadFoundRecords() {}
-// Waits for the profile release.
-void Game::ReleaseProfile() {}
 // Waits for the new-game reset.
 void Game::ResetProfileForNewGame() {}

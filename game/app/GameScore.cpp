@@ -31,8 +31,10 @@ void Game::OnSceneReady() {}
 // Waits for the hint tip.
 void Game::OnSceneIdle() {}
 // Waits for the miss-penalty notice.
-bool Game::AllowMissPenalty() { return false; }
+bool Game::AllowMissPenalty() { return true; }
 // Waits for the mission briefing.
 void Game::OnMissionDialogClosed() {}
 // Waits for the final results.
 void Game::ShowFinaleResults() {}
+// Waits for the dialog queue held back by the rank-up display.
+void Game::PopDialogQueue() {}

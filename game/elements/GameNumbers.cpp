@@ -32,3 +32,16 @@ float ParseFraction(const char* text) {
   if (!(std::fabs(value) <= double(3.402823466e38f))) return 0.0f;
   return static_cast<float>(value);
 }
+
+std::string GroupDigits(int64_t value) {
+  // The magnitude in unsigned arithmetic, so INT64_MIN has one too.
+  uint64_t magnitude = value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+  std::string digits = std::to_string(magnitude);
+  std::string out;
+  if (value < 0) out += '-';
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}

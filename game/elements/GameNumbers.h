@@ -15,3 +15,9 @@ int32_t ParseInteger(const char* text);
 float ParseFraction(const char* text);
 // The same for a double.
 double ParseFractionDouble(const char* text);
+
+#include <string>
+
+// The number grouped by three with commas from the right ("1,234,567");
+// a sign is never followed by a comma ("-500", "-1,000").
+std::string GroupDigits(int64_t value);
