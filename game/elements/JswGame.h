@@ -1,4 +1,5 @@
-// JswGame: the game's "jswgame" element.
+// JswGame: the root container of the jigsaw screen ("jswgame"). Held
+// pieces are drawn on it; it has no behaviour of its own.
 #pragma once
 
 #include "framework/core/Container.h"
