@@ -4,6 +4,8 @@
 
 EyeSpyAnimation::EyeSpyAnimation() : Image(kTypeEyeSpyAnimation) {}
 
+EyeSpyAnimation::EyeSpyAnimation(const EyeSpyAnimation& other) : Image(other), done_(other.done_) {}
+
 EyeSpyAnimation::~EyeSpyAnimation() {}
 
 bool EyeSpyAnimation::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 9; }

@@ -1,5 +1,10 @@
-// EyeSpyAnimation: the game's "eyespyanimation" element.
+// EyeSpyAnimation: the game's "eyespyanimation" element, a one-shot frame
+// animation (hint indicator, sparkle, miss puff). The scene area uses such
+// elements as templates and shows copies of them; each hides itself when
+// its frame cycle ends.
 #pragma once
+
+#include <cstdint>
 
 #include "framework/controls/Image.h"
 #include "game/elements/GameTypeCodes.h"
@@ -7,7 +12,17 @@
 class EyeSpyAnimation : public Image {
  public:
   EyeSpyAnimation();
+  // The image part and the done flag; the copy has no parent.
+  EyeSpyAnimation(const EyeSpyAnimation& other);
+  EyeSpyAnimation& operator=(const EyeSpyAnimation& other) = default;
   ~EyeSpyAnimation() override;
 
   bool IsA(uint32_t code) const override;
+
+  // Set when the last frame cycle ended.
+  bool IsDone() const { return done_ != 0; }
+  void SetDone(bool done) { done_ = done ? 1 : 0; }
+
+ private:
+  uint8_t done_ = 0;
 };

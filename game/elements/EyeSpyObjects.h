@@ -1,4 +1,5 @@
-// EyeSpyObjects: the game's "eyespyobjects" element.
+// EyeSpyObjects: the game's "eyespyobjects" element, the plain container of
+// a scene's background image (child 0), its pictures and its keys.
 #pragma once
 
 #include "framework/core/Container.h"

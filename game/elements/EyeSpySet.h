@@ -1,13 +1,97 @@
-// EyeSpySet: the game's "eyespyset" element.
+// EyeSpySet: the game's "eyespyset" element, one entry of a scene's item
+// list. It holds the item's names (name entries 0, 1, 2 ...: the names of
+// "itemnamelist", then the ids of "objects") and the pictures that count
+// for it (keys 0, 1, 2 ... in the order of "objects"), shows the name of the
+// picture to find next and fades in and out as the list asks.
+//
+// Owned: the name labels. Not owned: the pictures, the fonts and the name
+// effect.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "framework/controls/Label.h"
 #include "framework/core/Control.h"
 #include "game/elements/GameTypeCodes.h"
 
+class EyeSpyAnimation;
+class EyeSpyImage;
+class Font;
+
 class EyeSpySet : public Control {
  public:
+  // States.
+  enum : int32_t {
+    kStateIdle = 0,
+    kStateFadingOut = 1,
+    kStateFadedOut = 2,
+    kStateFadingIn = 3,
+    kStateFadedIn = 4,
+  };
+  static const int32_t kFitFontCount = 10;
+
   EyeSpySet();
   ~EyeSpySet() override;
 
   bool IsA(uint32_t code) const override;
+
+  // Append under the next key (the current number of entries); a null
+  // picture is ignored.
+  void AddName(const std::string& text);
+  void AddPicture(EyeSpyImage* picture);
+  // Every name label so far gets the font, centred (1) and middle (1).
+  void SetNamesFont(Font* font);
+  // Slots 0 to 9; any other index is ignored (get answers null).
+  void SetFitFont(Font* font, int32_t index);
+  Font* GetFitFont(int32_t index) const;
+
+  // Number of item names (the leading name entries).
+  void SetNameCount(int32_t count) { nameCount_ = count; }
+  int32_t GetNameCount() const { return nameCount_; }
+  // Every name entry by key.
+  const std::map<int32_t, Label>& GetNames() const { return names_; }
+  // Copy of item name i for 0 <= i < name count, else an empty label.
+  Label GetName(int32_t index) const;
+  // Copy of the entry of the number of pictures gone (empty label when
+  // there is no such entry).
+  Label GetCurrentName() const;
+  // Copy of the entry of the number of pictures found, minus 1: the name of
+  // the picture just found (empty label when there is no such entry).
+  Label GetFoundName() const;
+  std::map<int32_t, EyeSpyImage*> GetPictures() const { return pictures_; }
+  // True for a set without pictures.
+  bool AllPicturesFound() const;
+  bool AllPicturesGone() const;
+  int32_t CountPicturesLeft() const;
+
+  void SetState(int32_t state) { state_ = state; }
+  int32_t GetState() const { return state_; }
+  void SetAlpha(float alpha) { alpha_ = alpha; }
+  float GetAlpha() const { return alpha_; }
+  // The effect clone shown over the name; not owned.
+  void SetNameEffect(EyeSpyAnimation* effect) { nameEffect_ = effect; }
+  EyeSpyAnimation* GetNameEffect() const { return nameEffect_; }
+
+  // State 1 once every picture is gone.
+  void OnPictureGone();
+  // Pictures shown (flags 14) / frozen (update and events cleared).
+  void ShowPictures();
+  void FreezePictures();
+  // Bounds become (x, y, 146, h); the name effect follows.
+  void SetTop(int32_t y);
+  void MoveNameEffect(int32_t cy);
+
+ private:
+  // The entry of a key, or an empty label when absent.
+  Label EntryAt(int32_t key) const;
+
+  int32_t nameCount_ = 0;
+  std::map<int32_t, Label> names_;
+  std::map<int32_t, EyeSpyImage*> pictures_;
+  Font* fitFonts_[kFitFontCount] = {};
+  float alpha_ = 1.0f;
+  int32_t state_ = kStateIdle;
+  EyeSpyAnimation* nameEffect_ = nullptr;
 };

@@ -8,7 +8,14 @@ Key::~Key() {}
 
 bool Key::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 9; }
 
+// Waits for the keys' pick and flight.
+void Key::Collect() {}
+
+// Waits for the keys' pick and flight.
+void Key::ToggleHome() {}
+
 void GameElementFactory::ReadKeyAttributes(Node*, Node* node, const AttributeList& attributes,
-                                             IdMap& ids, int pass) {
-  (void)node; (void)attributes; (void)ids; (void)pass;
+                                           IdMap&, int pass) {
+  if (pass != 1) return;
+  static_cast<Key*>(node)->SetStartAngle(AttributeFloat(attributes, "startangle"));
 }

@@ -1,13 +1,59 @@
-// Key: the game's "key" element.
+// Key: the game's "key" element, a collectable key hidden in a scene. A
+// click on one of its painted pixels picks it up; after a short pause it
+// flies to the side panel's key slot, fading and turning, and is handed to
+// the side panel there.
 #pragma once
+
+#include <cstdint>
 
 #include "framework/controls/Image.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Container;
+class Pda;
+
 class Key : public Image {
  public:
+  // States.
+  enum : int32_t {
+    kStateInScene = 0,
+    kStatePicked = 1,
+    kStateFlying = 2,
+    kStateArrived = 3,
+    kStateCollected = 4,
+  };
+  // Pause between the pick and the flight.
+  static constexpr float kWaitSeconds = 1.1f;
+
   Key();
   ~Key() override;
 
   bool IsA(uint32_t code) const override;
+
+  // The side panel the key is handed to; not owned, may be null.
+  void SetPda(Pda* pda) { pda_ = pda; }
+  Pda* GetPda() const { return pda_; }
+  // The angle the key turns to during its flight.
+  void SetStartAngle(float angle) { startAngle_ = angle; }
+  float GetStartAngle() const { return startAngle_; }
+
+  int32_t GetState() const { return state_; }
+  // The container the key came from while it lives higher up; not owned.
+  Container* GetHome() const { return home_; }
+  int32_t GetSteps() const { return steps_; }
+  float GetWaitSeconds() const { return waitSeconds_; }
+
+  // The scene is left while the key is on its way: it is put back hidden
+  // and counted at once.
+  void Collect();
+  // Up to the scene area (remembering its container) or back home.
+  void ToggleHome();
+
+ private:
+  int32_t state_ = kStateInScene;
+  Container* home_ = nullptr;
+  int32_t steps_ = 0;
+  Pda* pda_ = nullptr;
+  float startAngle_ = 0.0f;
+  float waitSeconds_ = 0.0f;
 };
