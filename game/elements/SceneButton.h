@@ -1,13 +1,78 @@
-// SceneButton: the game's "scenebutton" element.
+// SceneButton: a button on the scene map for one scene location, with a
+// pulsing glow, a name label, an item-count label and the scene name it
+// starts. None of its pointers is owned; the name is.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "framework/controls/Button.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Font;
+class Game;
+class Image;
+class Label;
+
 class SceneButton : public Button {
  public:
+  enum : int32_t { kGlowDown = 0, kGlowUp = 1, kGlowSteady = 2 };
+  static const int32_t kImageCount = 3;
+  static const int32_t kLabelCount = 2;
+  static const int32_t kFontCount = 4;
+
   SceneButton();
   ~SceneButton() override;
 
   bool IsA(uint32_t code) const override;
+
+  void SetOwner(Game* owner) { owner_ = owner; }
+  Game* GetOwner() const { return owner_; }
+  // Any elements of the document.
+  void SetUnderlay(Node* node) { underlay_ = node; }
+  Node* GetUnderlay() const { return underlay_; }
+  void SetOverlay(Node* node) { overlay_ = node; }
+  Node* GetOverlay() const { return overlay_; }
+  void SetOverlay2(Node* node) { overlay2_ = node; }
+  Node* GetOverlay2() const { return overlay2_; }
+  // 30 and 200 keep the underlay drawn when the button is clicked.
+  void SetValue(int32_t value) { value_ = value; }
+  int32_t GetValue() const { return value_; }
+  // 0 glow, 1 second glow, 2 label back; other indices ignored (null).
+  void SetImage(int32_t index, Image* image);
+  Image* GetImage(int32_t index) const;
+  // 0 name, 1 item count; other indices ignored (null).
+  void SetLabel(int32_t index, Label* label);
+  Label* GetLabel(int32_t index) const;
+  // 0 small and 1 large count font, 2 hovered and 3 idle name font; other
+  // indices ignored (null). The button's own font stays reachable.
+  using Button::GetFont;
+  using Button::SetFont;
+  void SetFont(int32_t index, Font* font);
+  Font* GetFont(int32_t index) const;
+  void SetName(const std::string& name) { name_ = name; }
+  const std::string& GetName() const { return name_; }
+  void SetItemCount(int32_t count) { itemCount_ = count; }
+  int32_t GetItemCount() const { return itemCount_; }
+  void SetHovered(bool hovered) { hovered_ = hovered; }
+  bool IsHovered() const { return hovered_; }
+  int32_t GetGlowMode() const { return glowMode_; }
+
+  void SetGlow(bool on, bool steady);
+  // x becomes half the parent's width minus half the own width; y stays.
+  void CentreInParent();
+
+ private:
+  Game* owner_ = nullptr;
+  Node* underlay_ = nullptr;
+  Node* overlay_ = nullptr;
+  Node* overlay2_ = nullptr;
+  int32_t value_ = 0;
+  Image* images_[kImageCount] = {};
+  Label* labels_[kLabelCount] = {};
+  Font* fonts_[kFontCount] = {};
+  std::string name_;
+  int32_t itemCount_ = 10;
+  int32_t glowMode_ = kGlowDown;
+  bool hovered_ = false;
 };
