@@ -1,8 +1,16 @@
-// Clock: the game's "clock" element.
+// Clock: the play clock of a level. It counts up toward a limit, warns the
+// game as the end nears, and shows the time left (or, in unlimited mode,
+// the time played) as hours, minutes and seconds.
 #pragma once
 
+#include <cstdint>
+
+#include "framework/controls/Label.h"
 #include "framework/core/Control.h"
 #include "game/elements/GameTypeCodes.h"
+
+class Font;
+class Game;
 
 class Clock : public Control {
  public:
@@ -10,4 +18,29 @@ class Clock : public Control {
   ~Clock() override;
 
   bool IsA(uint32_t code) const override;
+
+  float GetElapsed() const { return elapsed_; }
+  // Stores and invalidates.
+  void SetElapsed(float seconds);
+  float GetLimit() const { return limit_; }
+  void SetLimit(float seconds) { limit_ = seconds; }
+  // Not owned; set by the game after loading.
+  void SetOwner(Game* owner) { owner_ = owner; }
+  Game* GetOwner() const { return owner_; }
+  void SetPaused(bool paused) { paused_ = paused ? 1 : 0; }
+  bool IsPaused() const { return paused_ != 0; }
+  // The font of the drawn time (not owned).
+  void SetFont(Font* font) { label_.SetFont(font); }
+  Font* GetFont() const { return label_.GetFont(); }
+  const Label& GetLabel() const { return label_; }
+
+  // Waits for the clock's time warnings.
+  void CheckWarnings();
+
+ private:
+  float elapsed_ = 0.0f;
+  float limit_ = 600.0f;
+  Label label_;
+  Game* owner_ = nullptr;
+  uint8_t paused_ = 0;
 };

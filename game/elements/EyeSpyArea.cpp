@@ -17,8 +17,6 @@ EyeSpyArea::~EyeSpyArea() {}
 
 bool EyeSpyArea::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 6; }
 
-void EyeSpyArea::SetLinkedButton(Button*) {}
-
 void EyeSpyArea::SetSound(int32_t index, Sfx* sfx) {
   if (index < 0 || index >= kSoundCount) return;
   sounds_[index] = sfx;

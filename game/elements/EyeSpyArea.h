@@ -18,6 +18,7 @@
 #include "framework/core/DynArray.h"
 #include "game/elements/GameTypeCodes.h"
 
+class AllButton;
 class Button;
 class Clock;
 class EyeSpyAnimation;
@@ -61,9 +62,9 @@ class EyeSpyArea : public Container {
   Score* GetScore() const { return score_; }
   void SetArrow(Image* arrow) { arrow_ = arrow; }
   Image* GetArrow() const { return arrow_; }
-  // The game button whose "eyespyarea" attribute names this area. The area
-  // keeps no link to it: the call is accepted and changes nothing.
-  void SetLinkedButton(Button* button);
+  // The game button whose "eyespyarea" attribute names this area (not owned).
+  void SetLinkedButton(AllButton* button) { linkedButton_ = button; }
+  AllButton* GetLinkedButton() const { return linkedButton_; }
 
   // Slots 0 to 4; any other index is ignored (get answers null).
   void SetSound(int32_t index, Sfx* sfx);
@@ -152,4 +153,5 @@ class EyeSpyArea : public Container {
   int32_t state_ = kStateNotStarted;
   Image* arrow_ = nullptr;
   PlayerProfile* profile_ = nullptr;
+  AllButton* linkedButton_ = nullptr;
 };

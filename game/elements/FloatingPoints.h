@@ -1,13 +1,53 @@
-// FloatingPoints: the game's "floatingpoints" element.
+// FloatingPoints: the template of a score popup. Copies of it show up to
+// three lines of text that rise and fade; the template itself is never
+// shown.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "framework/controls/Label.h"
 #include "framework/core/Control.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Font;
+
 class FloatingPoints : public Control {
  public:
+  static const int kLineCount = 3;
+
   FloatingPoints();
+  // Copies the fields and the three lines; the copy has no parent.
+  FloatingPoints(const FloatingPoints& other);
+  FloatingPoints& operator=(const FloatingPoints&) = delete;
   ~FloatingPoints() override;
 
   bool IsA(uint32_t code) const override;
+
+  // Caption of line i (0..2; others ignored).
+  void SetLineText(const std::string& text, int32_t index);
+  // Bounds of line i (0..2; others ignored), notified.
+  void SetLineBounds(int32_t x, int32_t y, int32_t width, int32_t height, int32_t index);
+  // The font of all three lines (not owned).
+  void SetFont(Font* font);
+  // Line i, or null outside 0..2.
+  const Label* GetLine(int32_t index) const;
+
+  // Waits for the score's popups.
+  void Spawn(int32_t direction, float seconds, int32_t lines);
+
+  float GetSeconds() const { return seconds_; }
+  int32_t GetDirection() const { return direction_; }
+  bool IsActive() const { return active_ != 0; }
+  int32_t GetLineCount() const { return lineCount_; }
+
+ private:
+  float seconds_ = 0.0f;
+  int32_t direction_ = 0;  // 1 up, 2 down, other still
+  uint8_t active_ = 0;
+  int32_t lineCount_ = 1;  // 1..kLineCount
+  uint8_t placed_ = 0;
+  int32_t offsetX_ = 0;
+  int32_t offsetY_ = 0;
+  Label lines_[kLineCount];
 };

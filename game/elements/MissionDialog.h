@@ -1,8 +1,12 @@
-// MissionDialog: the game's "missiondialog" element.
+// MissionDialog: an invisible click area over the mission briefing. A left
+// click in it resumes the screen behind, hides the briefing and tells the
+// game the briefing is closed.
 #pragma once
 
 #include "framework/core/Control.h"
 #include "game/elements/GameTypeCodes.h"
+
+class Game;
 
 class MissionDialog : public Control {
  public:
@@ -10,4 +14,17 @@ class MissionDialog : public Control {
   ~MissionDialog() override;
 
   bool IsA(uint32_t code) const override;
+
+  // None of these is owned; the owner is set by the game after loading.
+  void SetOwner(Game* owner) { owner_ = owner; }
+  Game* GetOwner() const { return owner_; }
+  void SetUnderlay(Node* underlay) { underlay_ = underlay; }
+  Node* GetUnderlay() const { return underlay_; }
+  void SetOverlay(Node* overlay) { overlay_ = overlay; }
+  Node* GetOverlay() const { return overlay_; }
+
+ private:
+  Game* owner_ = nullptr;
+  Node* underlay_ = nullptr;
+  Node* overlay_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "game/elements/PauseButton.h"
 
+#include "framework/xui/AttributeList.h"
+#include "framework/xui/IdMap.h"
 #include "game/elements/GameElementFactory.h"
 
 PauseButton::PauseButton() : Button(kTypePauseButton) {}
@@ -8,7 +10,13 @@ PauseButton::~PauseButton() {}
 
 bool PauseButton::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 4; }
 
-void GameElementFactory::ReadPauseButtonAttributes(Node*, Node* node, const AttributeList& attributes,
-                                             IdMap& ids, int pass) {
-  (void)node; (void)attributes; (void)ids; (void)pass;
+void GameElementFactory::ReadPauseButtonAttributes(Node*, Node* node,
+                                                   const AttributeList& attributes, IdMap& ids,
+                                                   int pass) {
+  if (pass != 1) return;
+  PauseButton* button = static_cast<PauseButton*>(node);
+  button->SetUnderlay(FindById(ids, AttributeText(attributes, "underlay")));
+  button->SetOverlay(FindById(ids, AttributeText(attributes, "overlay")));
+  // A pause overlay container read after it joins this button.
+  SetLastPauseButton(button);
 }

@@ -1,8 +1,11 @@
-// PauseButton: the game's "pausebutton" element.
+// PauseButton: freezes the screen behind it, opens the pause overlay and
+// pauses the game.
 #pragma once
 
 #include "framework/controls/Button.h"
 #include "game/elements/GameTypeCodes.h"
+
+class Game;
 
 class PauseButton : public Button {
  public:
@@ -11,9 +14,16 @@ class PauseButton : public Button {
 
   bool IsA(uint32_t code) const override;
 
+  // None of these is owned; the owner is set by the game after loading.
   void SetOverlay(Node* overlay) { overlay_ = overlay; }
   Node* GetOverlay() const { return overlay_; }
+  void SetOwner(Game* owner) { owner_ = owner; }
+  Game* GetOwner() const { return owner_; }
+  void SetUnderlay(Node* underlay) { underlay_ = underlay; }
+  Node* GetUnderlay() const { return underlay_; }
 
  private:
   Node* overlay_ = nullptr;
+  Game* owner_ = nullptr;
+  Node* underlay_ = nullptr;
 };

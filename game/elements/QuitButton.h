@@ -1,8 +1,10 @@
-// QuitButton: the game's "quitbutton" element.
+// QuitButton: asks the game to quit.
 #pragma once
 
 #include "framework/controls/Button.h"
 #include "game/elements/GameTypeCodes.h"
+
+class Game;
 
 class QuitButton : public Button {
  public:
@@ -10,4 +12,11 @@ class QuitButton : public Button {
   ~QuitButton() override;
 
   bool IsA(uint32_t code) const override;
+
+  // Not owned; set by the game after loading.
+  void SetOwner(Game* owner) { owner_ = owner; }
+  Game* GetOwner() const { return owner_; }
+
+ private:
+  Game* owner_ = nullptr;
 };

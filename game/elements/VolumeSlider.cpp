@@ -1,5 +1,7 @@
 #include "game/elements/VolumeSlider.h"
 
+#include "framework/xui/AttributeList.h"
+#include "framework/xui/IdMap.h"
 #include "game/elements/GameElementFactory.h"
 
 VolumeSlider::VolumeSlider() : Slider(kTypeVolumeSlider) {}
@@ -8,7 +10,9 @@ VolumeSlider::~VolumeSlider() {}
 
 bool VolumeSlider::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == kTypeSlider; }
 
-void GameElementFactory::ReadVolumeSliderAttributes(Node*, Node* node, const AttributeList& attributes,
-                                             IdMap& ids, int pass) {
-  (void)node; (void)attributes; (void)ids; (void)pass;
+void GameElementFactory::ReadVolumeSliderAttributes(Node*, Node* node,
+                                                    const AttributeList& attributes, IdMap&,
+                                                    int pass) {
+  if (pass != 1) return;
+  static_cast<VolumeSlider*>(node)->SetType(AttributeInt(attributes, "typevalue"));
 }
