@@ -1,13 +1,55 @@
-// HScoreRow: the game's "hscorerow" element.
+// HScoreRow: one entry of the high-score table: name, score, rank, play
+// time, keys and gender, drawn in fixed columns through an embedded label.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "framework/controls/Label.h"
 #include "framework/core/Control.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Font;
+
 class HScoreRow : public Control {
  public:
+  // Gender codes; any other code shows as generic.
+  enum : int32_t { kGeneric = 0, kMale = 1, kFemale = 2 };
+
   HScoreRow();
+  HScoreRow(const HScoreRow&) = delete;
+  HScoreRow& operator=(const HScoreRow&) = delete;
   ~HScoreRow() override;
 
   bool IsA(uint32_t code) const override;
+
+  // Stores all five; the whole seconds become the float time.
+  void SetAll(const std::string& name, int32_t score, int32_t rank, int32_t seconds, int32_t keys);
+  void SetName(const std::string& name) { name_ = name; }
+  const std::string& GetName() const { return name_; }
+  void SetScore(int32_t score) { score_ = score; }
+  int32_t GetScore() const { return score_; }
+  void SetRank(int32_t rank) { rank_ = rank; }
+  int32_t GetRank() const { return rank_; }
+  void SetTime(float seconds) { time_ = seconds; }
+  float GetTime() const { return time_; }
+  void SetKeys(int32_t keys) { keys_ = keys; }
+  int32_t GetKeys() const { return keys_; }
+  void SetGender(int32_t gender) { gender_ = gender; }
+  int32_t GetGender() const { return gender_; }
+  // The label's font (not owned).
+  void SetFont(Font* font) { label_.SetFont(font); }
+  Font* GetFont() const { return label_.GetFont(); }
+
+  // 1 for exactly "male", 2 for exactly "female", else 0 (null too).
+  static int32_t ParseGender(const char* text);
+
+ private:
+  std::string name_;
+  int32_t score_ = 0;
+  int32_t rank_ = 0;
+  float time_ = 0.0f;
+  int32_t keys_ = 0;
+  int32_t gender_ = kGeneric;
+  Label label_;
 };

@@ -8,7 +8,25 @@ LeaveDialog::~LeaveDialog() {}
 
 bool LeaveDialog::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 7; }
 
+void LeaveDialog::SetSound(int32_t index, Sfx* sound) {
+  if (index >= 0 && index < kSoundCount) sounds_[index] = sound;
+}
+
+Sfx* LeaveDialog::GetSound(int32_t index) const {
+  return index >= 0 && index < kSoundCount ? sounds_[index] : nullptr;
+}
+
 void GameElementFactory::ReadLeaveDialogAttributes(Node*, Node* node, const AttributeList& attributes,
-                                             IdMap& ids, int pass) {
-  (void)node; (void)attributes; (void)ids; (void)pass;
+                                                   IdMap& ids, int pass) {
+  if (pass != 1) return;
+  LeaveDialog* dialog = static_cast<LeaveDialog*>(node);
+  dialog->SetUnderlay(FindById(ids, AttributeText(attributes, "underlay")));
+  dialog->SetOverlay(FindById(ids, AttributeText(attributes, "overlay")));
+  dialog->SetAnimNode(FindById(ids, AttributeText(attributes, "animnode")));
+  dialog->SetSound(LeaveDialog::kSoundOpen, FindSfx(ids, AttributeText(attributes, "opendialogsfx")));
+  dialog->SetSound(LeaveDialog::kSoundClose, FindSfx(ids, AttributeText(attributes, "closedialogsfx")));
+  dialog->SetSound(1, FindSfx(ids, AttributeText(attributes, "specialsfx1")));
+  dialog->SetSound(2, FindSfx(ids, AttributeText(attributes, "specialsfx2")));
+  dialog->SetSound(3, FindSfx(ids, AttributeText(attributes, "specialsfx3")));
+  dialog->SetSound(4, FindSfx(ids, AttributeText(attributes, "specialsfx4")));
 }

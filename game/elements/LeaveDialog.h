@@ -1,13 +1,42 @@
-// LeaveDialog: the game's "leavedialog" element.
+// LeaveDialog: one of the game's dialogs. It works only through its links:
+// the underlay (the screen behind, frozen while the dialog is open), the
+// overlay (the panel faded in and out), an animated node paused meanwhile
+// and six sounds. It is not a container to the walks, so elements written
+// inside it are never visited through it. No link is owned.
 #pragma once
+
+#include <cstdint>
 
 #include "framework/controls/Dialog.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Sfx;
+
 class LeaveDialog : public Dialog {
  public:
+  // Sound slots: 0 open, 1 to 4 the special sounds 1 to 4, 5 close.
+  enum : int32_t { kSoundOpen = 0, kSoundClose = 5 };
+  static const int32_t kSoundCount = 6;
+
   LeaveDialog();
   ~LeaveDialog() override;
 
   bool IsA(uint32_t code) const override;
+
+  Node* GetOverlay() override { return overlay_; }
+  Node* GetUnderlay() override { return underlay_; }
+
+  void SetUnderlay(Node* node) { underlay_ = node; }
+  void SetOverlay(Node* node) { overlay_ = node; }
+  void SetAnimNode(Node* node) { animNode_ = node; }
+  Node* GetAnimNode() const { return animNode_; }
+  // Slots 0 to 5; others are ignored (GetSound answers null).
+  void SetSound(int32_t index, Sfx* sound);
+  Sfx* GetSound(int32_t index) const;
+
+ private:
+  Node* underlay_ = nullptr;
+  Node* overlay_ = nullptr;
+  Sfx* sounds_[kSoundCount] = {};
+  Node* animNode_ = nullptr;
 };

@@ -8,7 +8,21 @@ LeaveEyeSpy::~LeaveEyeSpy() {}
 
 bool LeaveEyeSpy::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 7; }
 
+void LeaveEyeSpy::SetSound(int32_t index, Sfx* sound) {
+  if (index >= 0 && index < kSoundCount) sounds_[index] = sound;
+}
+
+Sfx* LeaveEyeSpy::GetSound(int32_t index) const {
+  return index >= 0 && index < kSoundCount ? sounds_[index] : nullptr;
+}
+
 void GameElementFactory::ReadLeaveEyeSpyAttributes(Node*, Node* node, const AttributeList& attributes,
-                                             IdMap& ids, int pass) {
-  (void)node; (void)attributes; (void)ids; (void)pass;
+                                                   IdMap& ids, int pass) {
+  if (pass != 1) return;
+  LeaveEyeSpy* dialog = static_cast<LeaveEyeSpy*>(node);
+  dialog->SetUnderlay(FindById(ids, AttributeText(attributes, "underlay")));
+  dialog->SetOverlay(FindById(ids, AttributeText(attributes, "overlay")));
+  dialog->SetAnimNode(FindById(ids, AttributeText(attributes, "animnode")));
+  dialog->SetSound(LeaveEyeSpy::kSoundOpen, FindSfx(ids, AttributeText(attributes, "opendialogsfx")));
+  dialog->SetSound(LeaveEyeSpy::kSoundClose, FindSfx(ids, AttributeText(attributes, "closedialogsfx")));
 }

@@ -4,11 +4,21 @@
 
 PlayerOnList::PlayerOnList() : Control(kTypePlayerOnList) {}
 
+PlayerOnList::PlayerOnList(const PlayerOnList& other)
+    : Control(kTypePlayerOnList),
+      name_(other.name_),
+      default_(other.default_),
+      gender_(other.gender_) {}
+
 PlayerOnList::~PlayerOnList() {}
 
 bool PlayerOnList::IsA(uint32_t code) const { return code == Node::GetType() || code == 3; }
 
 void GameElementFactory::ReadPlayerOnListAttributes(Node*, Node* node, const AttributeList& attributes,
-                                             IdMap& ids, int pass) {
-  (void)node; (void)attributes; (void)ids; (void)pass;
+                                                    IdMap&, int pass) {
+  if (pass != 1) return;
+  PlayerOnList* player = static_cast<PlayerOnList*>(node);
+  player->SetName(AttributeText(attributes, "name"));
+  player->SetDefault(ParseBool(AttributeText(attributes, "default")) != 0);
+  player->SetGender(AttributeInt(attributes, "gender"));
 }

@@ -1,13 +1,34 @@
-// RadioButton: the game's "radiobutton" element.
+// RadioButton: a container whose check box children act as one choice (the
+// new-player dialog's gender: generic, male, female). The choice can be
+// mirrored on three check boxes elsewhere; they are not owned.
 #pragma once
+
+#include <cstdint>
 
 #include "framework/core/Container.h"
 #include "game/elements/GameTypeCodes.h"
 
+class CheckBox;
+
 class RadioButton : public Container {
  public:
+  static const int32_t kMirrorCount = 3;
+
   RadioButton();
   ~RadioButton() override;
 
   bool IsA(uint32_t code) const override;
+
+  // The selected child's index (the gender code); 0 at first.
+  int32_t GetSelected() const { return selected_; }
+  // Indices 0 to 2 (0 generic, 1 male, 2 female); others are ignored
+  // (GetMirrorCheckbox answers null).
+  void SetMirrorCheckbox(int32_t index, CheckBox* box);
+  CheckBox* GetMirrorCheckbox(int32_t index) const;
+  // Waits for the gender choice of the new-player dialog.
+  void CheckMirror(int32_t index, bool on);
+
+ private:
+  CheckBox* mirrors_[kMirrorCount] = {};
+  int32_t selected_ = 0;
 };
