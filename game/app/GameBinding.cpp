@@ -138,8 +138,16 @@ void Game::CentreDialogIn(Control* overlay, int x, int y, int width, int height,
       }
     }
   }
-  Size size = overlay->GetSize();
-  overlay->SetPosition(x + width / 2 - size.width / 2, y + height / 2 - size.height / 2);
+  // The size after the children moved; a centred container keeps its place
+  // when it lays out again.
+  Rect bounds;
+  overlay->GetBounds(bounds, false);
+  if (overlay->IsA(kTypeContainer)) {
+    Container* container = static_cast<Container*>(overlay);
+    container->SetAutoSide(0, 0);
+    container->SetAutoSide(1, 0);
+  }
+  overlay->SetPosition(x + width / 2 - bounds.width / 2, y + height / 2 - bounds.height / 2);
 }
 
 void Game::BindUi(const std::string& name) {
@@ -233,7 +241,7 @@ void Game::BindUi(const std::string& name) {
 
     sidePanel_ = FindFirst<Pda>(root);
     if (sidePanel_) sidePanel_->SetEyeSpyArea(eyeSpyArea_);
-    if (Score* score = FindNth<Score>(root, 0)) score->SetOwner(this);
+    if (Score* score = FindNth<Score>(root, 0)) score->SetGame(this);
     winContainer_ = FindFirst<WinContainer>(root);
     if (winContainer_ && sidePanel_) winContainer_->SetPda(sidePanel_);
 

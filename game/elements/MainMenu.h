@@ -47,6 +47,7 @@ class MainMenu : public Container {
   void SetPlayerNameLabel(Label* label) { playerNameLabel_ = label; }
   Label* GetPlayerNameLabel() const { return playerNameLabel_; }
   void SetLinkImage(Image* image) { SetImage(kLinkImage, image); }
+  Image* GetLinkImage() const { return images_[kLinkImage]; }
   int32_t GetSlideState() const { return slideState_; }
   float GetSlideTimer() const { return slideTimer_; }
 

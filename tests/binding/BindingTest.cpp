@@ -1,5 +1,7 @@
 // Loading the game's documents and binding the environment document.
 #include <gtest/gtest.h>
+
+#include "driver/ResourceSource.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,7 +96,7 @@ TEST_F(BindingTest, DialogsAreNumberedByLeaveDialogsAndCentredByTheirTable) {
   } cases[] = {
       {0, true, 250, 168},   // 800 by 536
       {1, true, 250, 200},   // 800 by 600
-      {15, true, 250, 169},  // 800 by 537
+      {15, true, 250, 168},  // 800 by 537: the same half as 536
       {22, true, 325, 200},  // right of the side panel, fitted
       {20, true, 325, 200},  // right of the side panel
       {48, true, 250, 200},  // the whole screen, no fit
@@ -175,6 +177,7 @@ TEST(CentreDialogTest, BackgroundsAreFittedToFourByThreeAndTheOverlayCentred) {
     SCOPED_TRACE(c.name);
     Game game;
     Container overlay;
+    for (int side = 0; side < 4; ++side) overlay.SetAutoSide(side, 0);
     overlay.SetBounds(5, 5, 320, 240, false);
     auto* background = new DialogImg();
     background->SetBounds(0, 0, c.w, c.h, false);
@@ -228,6 +231,8 @@ TEST(LoadXuiTest, OnlyANameWithABackslashEntersItsFolder) {
   WriteFile(base + "/sub/doc.xui", "<xui><label id='x' caption='a'/></xui>");
   WriteFile(base + "/plain.xui", "<xui/>");
   ASSERT_EQ(chdir(base.c_str()), 0);
+  AddDirectorySource("loose");
+  SetCurrentSource("loose");
   Game game;
 
   std::unique_ptr<Node> plain(game.LoadXui("plain.xui"));
@@ -241,6 +246,7 @@ TEST(LoadXuiTest, OnlyANameWithABackslashEntersItsFolder) {
   std::unique_ptr<Node> nested(game.LoadXui("sub\\doc.xui"));
   EXPECT_NE(nested, nullptr);
   EXPECT_EQ(CurrentFolder(), base + "/sub");
+  RemoveSource("loose");
 }
 
 }  // namespace
