@@ -11,6 +11,7 @@
 #include "framework/core/UpdateTraverser.h"
 #include "framework/render/Canvas.h"
 #include "game/app/AppGame.h"
+#include "game/elements/PlayerOnList.h"
 
 Game::Game() : capture_(nullptr), elementLayer_(nullptr) {
   MakeSaveFolder();
@@ -18,8 +19,12 @@ Game::Game() : capture_(nullptr), elementLayer_(nullptr) {
 }
 
 Game::~Game() {
-  // Player entries, level sets, scenes and the bound elements wait for the
-  // saves, levels and UI binding; none is ever made yet.
+  for (int32_t i = 0; i < players_.GetCount(); ++i) delete players_[i];
+  players_.Clear();
+  ReleaseLevels();
+  UnloadPuzzle();
+  UnloadMatchBoard();
+  UnbindUi();
   delete startupRoot_;
   startupRoot_ = nullptr;
   dialogQueue_.Clear();

@@ -35,6 +35,7 @@
 #include "framework/xui/XmlReader.h"
 #include "framework/xui/XuiLoader.h"
 #include "framework/xui/StdTagHandler.h"
+#include "game/elements/GameElementFactory.h"
 #include "game/app/ConfigFile.h"
 #include "platform/audio/AudioDevice.h"
 
@@ -297,8 +298,8 @@ void CheckFont(const Font& font, const std::string& uri, const Element& e) {
   EXPECT_LT(font.GetBaseline(), font.GetHeight());
 }
 
-// Every document through the real loader and the framework's tag handler:
-// each resource and control with an id came out whole.
+// Every document through the real loader and both tag handlers: each
+// resource and control with an id came out whole.
 TEST_F(DemoAudioTest, DocumentsLoadWithEveryResourceWhole) {
   const std::set<std::string> needId = {"texture", "font", "sfx", "audiostream"};
   for (const std::string& name : library) {
@@ -307,6 +308,7 @@ TEST_F(DemoAudioTest, DocumentsLoadWithEveryResourceWhole) {
     XuiLoader loader;
     loader.SetStringTable(&strings);
     loader.RegisterHandler(new StdTagHandler);
+    loader.RegisterHandler(new GameElementFactory);
     std::unique_ptr<Node> root(loader.Load(name.c_str()));
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(root->IsA(kTypeDocument));
