@@ -11,6 +11,8 @@
 #include "framework/core/UpdateTraverser.h"
 #include "framework/render/Canvas.h"
 #include "game/app/AppGame.h"
+#include "game/elements/EyeSpyArea.h"
+#include "game/elements/Map.h"
 #include "game/elements/PlayerOnList.h"
 
 Game::Game() : capture_(nullptr), elementLayer_(nullptr) {
@@ -42,11 +44,13 @@ void Game::InitAudioAndBuffers() {
 
 void Game::Frame(Texture* screen, float seconds, FramePaint* painted) {
   linkOpener_.Reap();
-  // Cursor choice, hover, the map's reveal, the music restart and the arrow
-  // bobbing wait for the cursor and music handling and for the map and
-  // eye-spy elements; none of them runs yet.
+  UpdateCursor();
+  UpdateHover();
   UpdateTraverser update(seconds);
   update.Traverse(&root_);
+  if (map_) map_->UpdateUnlimitedReveal(seconds);
+  if (musicRestart_) OnMusicEnded();
+  if (arrowBobbing_ && eyeSpyArea_ && eyeSpyArea_->GetArrow()) BobArrow();
   if (transitionKind_ == kTransitionNone) {
     InvalidateTraverser invalidate;
     invalidate.Traverse(&root_);
@@ -64,6 +68,23 @@ void Game::Frame(Texture* screen, float seconds, FramePaint* painted) {
   } else {
     TransitionFrame(screen, seconds, painted);
   }
+}
+
+// The scene's arrow swings between x 157 and 173, 2 pixels a frame.
+void Game::BobArrow() {
+  Image* arrow = eyeSpyArea_->GetArrow();
+  arrow->SetFlags(arrow->GetFlags() | 14u);
+  Rect bounds;
+  arrow->GetBounds(bounds, false);
+  int32_t x = bounds.x;
+  if (x < 157) {
+    bobbingRight_ = true;
+  } else {
+    if (x <= 173) x += bobbingRight_ ? 2 : -2;
+    if (x <= 157) bobbingRight_ = true;
+    if (x >= 173) bobbingRight_ = false;
+  }
+  eyeSpyArea_->ShowArrow(true, x, bounds.y);
 }
 
 void Game::DispatchEvent(const Event& event) {

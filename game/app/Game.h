@@ -469,6 +469,8 @@ class Game {
 
  private:
   void TransitionFrame(Texture* screen, float seconds, FramePaint* painted);
+  // One step of the eye-spy arrow's swing.
+  void BobArrow();
   void DrawElementLayer();
   void CompleteTransition();
 
