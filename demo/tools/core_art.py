@@ -34,12 +34,43 @@ def btn_windowed():
     return img
 
 
+FRAME_NAMES = ["tleft", "tmid", "tright", "left", "mid", "right", "bleft", "bmid", "bright"]
+EDGE = 16
+
+
+def dialog_frame():
+    """The nine pieces of the dialog background, cut from one panel."""
+    size = EDGE * 3
+    panel = art.rounded_panel((size, size), 12, (62, 48, 86), (34, 26, 50),
+                              border=(236, 200, 120), border_width=3)
+    pieces = {}
+    for row in range(3):
+        for col in range(3):
+            box = (col * EDGE, row * EDGE, (col + 1) * EDGE, (row + 1) * EDGE)
+            pieces[FRAME_NAMES[row * 3 + col]] = panel.crop(box)
+    return pieces
+
+
+BUTTON = (150, 36)
+
+
+def button(top, bottom, border):
+    """One state of the shared dialog button."""
+    return art.rounded_panel(BUTTON, 10, top, bottom, border=border, border_width=2)
+
+
 def main(argv):
     if len(argv) != 2:
         sys.exit(__doc__)
     out = argv[1]
     art.save(mainmenu_bg(), os.path.join(out, "mainmenu_bg.jpg"))
     art.save(btn_windowed(), os.path.join(out, "btn_windowed.png"))
+    for name, piece in dialog_frame().items():
+        art.save(piece, os.path.join(out, "diag_%s.png" % name))
+    art.save(button((120, 92, 150), (70, 52, 96), (236, 200, 120)), os.path.join(out, "btn_normal.png"))
+    art.save(button((160, 124, 190), (96, 72, 130), (255, 226, 160)), os.path.join(out, "btn_hover.png"))
+    art.save(button((70, 52, 96), (120, 92, 150), (236, 200, 120)), os.path.join(out, "btn_pushed.png"))
+    art.save(button((90, 90, 96), (60, 60, 66), (130, 130, 136)), os.path.join(out, "btn_disabled.png"))
 
 
 if __name__ == "__main__":
