@@ -9,14 +9,10 @@
 GameHost::~GameHost() { delete game_; }
 
 void GameHost::ReadConfigTxt() { game_->ReadConfigTxt(); }
-// Waits for the options file: until it is read, no options file changes the
-// display request.
-void GameHost::LoadOptions() {}
+void GameHost::LoadOptions() { game_->LoadOptions(); }
 void GameHost::InitAudioAndBuffers() { game_->InitAudioAndBuffers(); }
-// Wait for the start-up documents and the intro sequence: until then no
-// start-up screen is loaded and no intro runs.
-void GameHost::LoadGameStart() {}
-void GameHost::StartIntro() {}
+void GameHost::LoadGameStart() { game_->LoadGameStart(); }
+void GameHost::StartIntro() { game_->StartIntro(); }
 
 bool GameHost::IsQuitting() const { return game_->IsQuitting(); }
 void GameHost::SetQuit(bool quit) { game_->SetQuit(quit); }
@@ -40,16 +36,10 @@ bool GameHost::HasLink() const { return game_->HasLink(); }
 void GameHost::OpenLink() { game_->OpenLink(); }
 Rect GameHost::GetLinkRect() const { return game_->GetLinkRect(); }
 
-// Waits for the save files (players, profile, high scores): nothing is
-// written yet.
-void GameHost::SaveAll() {}
-// Wait for pause and activation handling: losing and regaining the window's
-// activation changes nothing yet.
-void GameHost::Pause() {}
-void GameHost::OnAppActivated() {}
-// Waits for the options file: the full-screen option is neither stored nor
-// written yet.
-void GameHost::SetFullScreenOption(bool) {}
+void GameHost::SaveAll() { game_->SaveAll(); }
+void GameHost::Pause() { game_->Pause(); }
+void GameHost::OnAppActivated() { game_->OnAppActivated(); }
+void GameHost::SetFullScreenOption(bool fullScreen) { game_->SetFullScreenOption(fullScreen); }
 
 AppGame* MakeGameHost() {
   Game* game = new (std::nothrow) Game();
