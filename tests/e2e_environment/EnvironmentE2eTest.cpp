@@ -1,0 +1,143 @@
+// The demo's environment document, loaded and bound by the game object from
+// the packed resource library, drawn through the game's own frame by the SDL
+// driver on a private X server, and read back from the X screen.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+// Xlib's Font and Region would clash with the framework's classes.
+#define Font XlibFont
+#define Region XlibRegion
+#include "tests/support/XWindowProbe.h"
+#undef Font
+#undef Region
+
+#include <memory>
+#include <string>
+
+#include "driver/PlatformDriver.h"
+#include "driver/ResourceSource.h"
+#include "framework/controls/Image.h"
+#include "framework/core/Document.h"
+#include "framework/render/Cursor.h"
+#include "framework/render/Texture.h"
+#include "game/app/Game.h"
+#include "game/app/GameFinders.h"
+#include "game/elements/LeaveDialog.h"
+#include "game/elements/MainMenu.h"
+#include "platform/audio/AudioDevice.h"
+#include "tests/support/XvfbTestProgram.h"
+
+namespace {
+
+void FillParams(void*, WindowParams* p) {
+  p->width = 800;
+  p->height = 600;
+  p->bitsPerPixel = 32;
+  p->reserved = 2;
+  p->backgroundRed = 0;
+  p->backgroundGreen = 0;
+  p->backgroundBlue = 0;
+  p->caption = "environment";
+  p->centred = 0;
+}
+
+class EnvironmentOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(TestXServer(), nullptr);
+    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
+    AddDirectorySource("std");
+    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
+    SetCurrentSource("res");
+    ASSERT_TRUE(AudioDevice::StartWithoutOutput(44100, false));
+    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1) << SDL_GetError();
+    PlatformDriver::SetWindowParamsCallback(FillParams, nullptr);
+    display_ = PlatformDriver::OpenDisplay(800, 600, 32, kDisplayWindowed | kDisplayStartShown);
+    ASSERT_NE(display_, nullptr);
+    ASSERT_NE(display_->sdlScreen, nullptr) << SDL_GetError();
+    screen_.reset(new Texture(PlatformDriver::GetRenderTarget()));
+    PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);  // as the program does
+
+    probe_.reset(new XWindowProbe(TestXServer()->name()));
+    ASSERT_TRUE(probe_->connected());
+    XWindowProbe::Geometry g;
+    ASSERT_TRUE(probe_->GetGeometry(display_->window, &g));
+    originX_ = g.x;
+    originY_ = g.y;
+  }
+
+  void TearDown() override {
+    probe_.reset();
+    screen_.reset();
+    PlatformDriver::SetWindowParamsCallback(nullptr, nullptr);
+    PlatformDriver::Shutdown();
+    AudioDevice::Stop();
+    RemoveSource("res");
+    RemoveSource("std");
+  }
+
+  void Draw(Game& game) {
+    game.GetRoot()->InvalidateAll();
+    game.Frame(screen_.get(), 0.0f, nullptr);
+    PlatformDriver::Flip(display_);
+  }
+
+  uint32_t Pixel(int x, int y) {
+    uint32_t rgb = 0xDEADBEEF;
+    EXPECT_TRUE(probe_->ScreenPixel(originX_ + x, originY_ + y, &rgb));
+    return rgb;
+  }
+
+  static uint32_t TexturePixel(const Texture& texture, int x, int y) {
+    return uint32_t(texture.GetPixelComponent(x, y, 0)) << 16 |
+           uint32_t(texture.GetPixelComponent(x, y, 1)) << 8 | texture.GetPixelComponent(x, y, 2);
+  }
+
+  Display* display_ = nullptr;
+  std::unique_ptr<Texture> screen_;
+  std::unique_ptr<XWindowProbe> probe_;
+  int originX_ = 0, originY_ = 0;
+};
+
+TEST_F(EnvironmentOnScreen, TheMainMenuIsBoundAndDrawnFromTheDemoLibrary) {
+  Game game;
+  game.LoadEnvironment();
+  Node* root = game.GetEnvironmentRoot();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(game.GetEnvironmentFile(), "envs.qve");
+
+  // Every dialog number exists in the document, so the numbering holds.
+  EXPECT_EQ(FindAll<LeaveDialog>(root).GetCount(), 68);
+  ASSERT_NE(game.GetWindowedModeButton(), nullptr);
+  ASSERT_NE(game.GetCursorElement(), nullptr);
+  EXPECT_EQ(game.GetCursorElement()->GetParent(), nullptr);  // taken out of the tree
+
+  MainMenu* menu = FindFirst<MainMenu>(root);
+  ASSERT_NE(menu, nullptr);
+  Image* backdrop = FindFirst<Image>(menu);
+  ASSERT_NE(backdrop, nullptr);
+  ASSERT_NE(backdrop->GetTexture(), nullptr);
+
+  Draw(game);
+  // The backdrop's own pixels reach the screen at points across it.
+  const struct { int x, y; } points[] = {{20, 20}, {400, 120}, {560, 200}, {700, 400}, {100, 590}};
+  for (const auto& p : points) {
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+    EXPECT_EQ(Pixel(p.x, p.y), TexturePixel(*backdrop->GetTexture(), p.x, p.y));
+  }
+  // The windowed-mode button lies over the backdrop in the corner.
+  Image* button = game.GetWindowedModeButton();
+  Rect b;
+  button->GetBounds(b, true);
+  EXPECT_EQ(Pixel(b.x + b.width / 2, b.y + 2), TexturePixel(*button->GetTexture(), b.width / 2, 2));
+
+  // Unbinding takes the whole environment off the root document.
+  game.UnbindUi();
+  EXPECT_EQ(game.GetEnvironmentRoot(), nullptr);
+  EXPECT_EQ(game.GetWindowedModeButton(), nullptr);
+  EXPECT_EQ(game.GetRoot()->GetChildCount(), 0);
+}
+
+}  // namespace
