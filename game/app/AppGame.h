@@ -56,4 +56,7 @@ class AppGame {
   virtual void OnAppActivated() = 0;
   // Stores the full-screen option and writes the options file.
   virtual void SetFullScreenOption(bool fullScreen) = 0;
+  // The program's exit status once the game has asked to quit: 0, or 1 when
+  // it could not go on.
+  virtual int GetExitStatus() const { return 0; }
 };

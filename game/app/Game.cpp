@@ -91,10 +91,7 @@ void Game::DispatchEvent(const Event& event) {
   if (transitionKind_ != kTransitionNone && !introFlag_) return;
   EventTraverser walk(event);
   walk.Traverse(&root_);
-  if (event.type == Event::kMouseButtonDown && introFlag_) {
-    introFlag_ = false;
-    delay_ = 0.0f;
-  }
+  if (event.type == Event::kMouseButtonDown) SkipIntroWait();
 }
 
 void Game::SetFullScreenState(bool fullScreen) {

@@ -16,6 +16,7 @@
 #include "framework/render/Texture.h"
 #include "framework/xui/StringTable.h"
 #include "game/app/LinkOpener.h"
+#include "game/app/ProgramVersion.h"
 
 class CheckBox;
 class Control;
@@ -640,6 +641,17 @@ class Game {
   // Players, profile and options:
 
   // Intro:
+ public:
+  // The version the intro writes into the first logo.
+  void SetVersionParts(const VersionParts& parts) { versionParts_ = parts; }
+  // 1 when the program must end with a failure (its environment is missing).
+  int GetExitStatus() const { return exitStatus_; }
+
+ private:
+  void CentreLogo(Image* logo);
+  void FadeLogoIn(Image* logo);
+  VersionParts versionParts_ = ProgramVersion();
+  int exitStatus_ = 0;
 
   // Frames rendered, for the log line.
   int renderCount_ = 0;

@@ -15,6 +15,10 @@
 #include "framework/xui/XuiLoader.h"
 #include "game/app/ExecutableFolder.h"
 #include "game/app/Game.h"
+
+#include <cstdio>
+
+#include "framework/core/Log.h"
 #include "game/app/GameFinders.h"
 #include "game/elements/AllButton.h"
 #include "game/elements/Clock.h"
@@ -104,7 +108,15 @@ Node* Game::LoadXui(const std::string& name) {
 
 void Game::LoadEnvironment() {
   if (ExecutablePath().empty()) return;
-  BindUi(environmentFile_.empty() ? std::string("envs.qve") : environmentFile_);
+  const std::string name = environmentFile_.empty() ? std::string("envs.qve") : environmentFile_;
+  BindUi(name);
+  if (!environmentRoot_) {
+    // Without its screens the game could only show black: end with a failure.
+    LogFormat("Cannot load the environment document %s", name.c_str());
+    std::fprintf(stderr, "Cannot load the environment document %s\n", name.c_str());
+    exitStatus_ = 1;
+    quit_ = true;
+  }
 }
 
 void Game::CentreDialog(Control* overlay, int width, int height, bool fit) {

@@ -40,6 +40,7 @@ void GameHost::SaveAll() { game_->SaveAll(); }
 void GameHost::Pause() { game_->Pause(); }
 void GameHost::OnAppActivated() { game_->OnAppActivated(); }
 void GameHost::SetFullScreenOption(bool fullScreen) { game_->SetFullScreenOption(fullScreen); }
+int GameHost::GetExitStatus() const { return game_->GetExitStatus(); }
 
 AppGame* MakeGameHost() {
   Game* game = new (std::nothrow) Game();

@@ -38,6 +38,7 @@ class GameHost : public AppGame {
   void Pause() override;
   void OnAppActivated() override;
   void SetFullScreenOption(bool fullScreen) override;
+  int GetExitStatus() const override;
 
  private:
   Game* game_;

@@ -195,7 +195,7 @@ int AppMain() {
   int code = 1;
   if (AppInit()) {
     RunEventLoop();
-    code = g.displayLost || g.waitFailed ? 1 : 0;
+    code = g.displayLost || g.waitFailed || g.game->GetExitStatus() != 0 ? 1 : 0;
   }
   AppShutdown();
   return code;
