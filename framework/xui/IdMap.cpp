@@ -13,5 +13,7 @@ void IdMap::Add(Node* node, const char* id) {
 Node* IdMap::Find(const char* id) const {
   if (id == nullptr) return nullptr;
   auto found = nodes_.find(id);
-  return found == nodes_.end() ? nullptr : found->second;
+  if (found != nodes_.end()) return found->second;
+  if (id[0] != '\0') ++misses_;
+  return nullptr;
 }

@@ -19,7 +19,11 @@ class IdMap {
   // The node stored under the id; null when absent.
   Node* Find(const char* id) const;
   size_t GetCount() const { return nodes_.size(); }
+  // How many lookups of a non-empty id found nothing: the references a
+  // document names but does not hold.
+  int GetMissCount() const { return misses_; }
 
  private:
   std::map<std::string, Node*> nodes_;
+  mutable int misses_ = 0;
 };

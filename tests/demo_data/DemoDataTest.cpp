@@ -312,6 +312,8 @@ TEST_F(DemoAudioTest, DocumentsLoadWithEveryResourceWhole) {
     std::unique_ptr<Node> root(loader.Load(name.c_str()));
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(root->IsA(kTypeDocument));
+    // Every reference of the document names an element it holds.
+    EXPECT_EQ(loader.GetIdMap().GetMissCount(), 0);
     std::map<std::string, std::string> uriOfTexture;
     std::vector<Element> elements = Elements(name);
     for (const Element& e : elements)

@@ -391,3 +391,18 @@ TEST(XuiLoaderFile, LoadsThroughTheFileSourcesAndRefusesEmptyNames) {
 }
 
 }  // namespace
+
+// A reference to an id the document does not hold counts as a miss; an
+// absent or empty reference does not.
+TEST(IdMapMisses, OnlyNamedReferencesThatFindNothingCount) {
+  IdMap ids;
+  Control control;
+  ids.Add(&control, "here");
+  EXPECT_EQ(ids.Find("here"), &control);
+  EXPECT_EQ(ids.Find(""), nullptr);
+  EXPECT_EQ(ids.Find(nullptr), nullptr);
+  EXPECT_EQ(ids.GetMissCount(), 0);
+  EXPECT_EQ(ids.Find("gone"), nullptr);
+  EXPECT_EQ(ids.Find("gone"), nullptr);
+  EXPECT_EQ(ids.GetMissCount(), 2);
+}
