@@ -223,6 +223,20 @@ TEST_F(DemoDataTest, ReferencesNameElementsOfTheirKind) {
   }
 }
 
+// Every file a document names by "uri" is packed or lies beside the program.
+TEST_F(DemoDataTest, EveryFileADocumentNamesIsShipped) {
+  std::set<std::string> shipped(library.begin(), library.end());
+  shipped.insert(loose.begin(), loose.end());
+  int named = 0;
+  for (const auto& item : AllElements()) {
+    if (!item.second.Has("uri")) continue;
+    ++named;
+    EXPECT_EQ(shipped.count(item.second.Get("uri")), 1u)
+        << item.first << ": " << item.second.tag << " uri=" << item.second.Get("uri");
+  }
+  EXPECT_GT(named, 0);
+}
+
 TEST_F(DemoDataTest, PicturesDecodeThroughTheDriver) {
   int pictures = 0;
   for (const std::string& name : library) {
