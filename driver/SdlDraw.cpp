@@ -89,6 +89,91 @@ void BindTexture(DriverSurface* surface) { g_boundTexture = surface; }
 
 bool On(uint32_t bit) { return (g_states & bit) != 0; }
 
+uint32_t Component(uint32_t pixel, uint32_t mask, uint8_t shift, uint8_t loss) {
+  return ((pixel & mask) >> shift) << loss;
+}
+
+// SDL 1.2 leaves a target's alpha channel untouched when it blends onto it,
+// and ignores the surface alpha of a source with an alpha channel; both are
+// wanted here (a transparent layer drawn on, a picture fading in). Blends
+// 32-bit pixels "over" the target, with the target's own alpha composited
+// when it has one. False when a surface is not 32-bit: SDL then blits.
+bool BlendOver(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, int x, int y) {
+  const SDL_PixelFormat* sf = source->format;
+  const SDL_PixelFormat* tf = target->format;
+  if (sf->BytesPerPixel != 4 || tf->BytesPerPixel != 4) return false;
+  // Clip the source rectangle to the source, then the place to the target's clip.
+  int sx = from.x, sy = from.y, w = from.w, h = from.h;
+  if (sx < 0) { x -= sx; w += sx; sx = 0; }
+  if (sy < 0) { y -= sy; h += sy; sy = 0; }
+  if (sx + w > source->w) w = source->w - sx;
+  if (sy + h > source->h) h = source->h - sy;
+  const SDL_Rect& clip = target->clip_rect;
+  if (x < clip.x) { sx += clip.x - x; w -= clip.x - x; x = clip.x; }
+  if (y < clip.y) { sy += clip.y - y; h -= clip.y - y; y = clip.y; }
+  if (x + w > clip.x + clip.w) w = clip.x + clip.w - x;
+  if (y + h > clip.y + clip.h) h = clip.y + clip.h - y;
+  if (w <= 0 || h <= 0) return true;
+  const uint32_t surfaceAlpha = sf->alpha;
+  const bool sourceAlpha = sf->Amask != 0, targetAlpha = tf->Amask != 0;
+  if (SDL_MUSTLOCK(source) && SDL_LockSurface(source) != 0) return true;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
+    return true;
+  }
+  for (int j = 0; j < h; ++j) {
+    const uint32_t* in = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(source->pixels) + (sy + j) * source->pitch) + sx;
+    uint32_t* out = reinterpret_cast<uint32_t*>(
+        static_cast<uint8_t*>(target->pixels) + (y + j) * target->pitch) + x;
+    for (int i = 0; i < w; ++i) {
+      const uint32_t s = in[i];
+      uint32_t a = sourceAlpha ? Component(s, sf->Amask, sf->Ashift, sf->Aloss) : 255;
+      a = a * surfaceAlpha / 255;
+      if (a == 0) continue;
+      const uint32_t sr = Component(s, sf->Rmask, sf->Rshift, sf->Rloss);
+      const uint32_t sg = Component(s, sf->Gmask, sf->Gshift, sf->Gloss);
+      const uint32_t sb = Component(s, sf->Bmask, sf->Bshift, sf->Bloss);
+      const uint32_t d = out[i];
+      const uint32_t dr = Component(d, tf->Rmask, tf->Rshift, tf->Rloss);
+      const uint32_t dg = Component(d, tf->Gmask, tf->Gshift, tf->Gloss);
+      const uint32_t db = Component(d, tf->Bmask, tf->Bshift, tf->Bloss);
+      uint32_t r, g, b, oa = 255;
+      if (targetAlpha) {
+        const uint32_t da = Component(d, tf->Amask, tf->Ashift, tf->Aloss);
+        const uint32_t rest = da * (255 - a) / 255;  // what the target keeps
+        oa = a + rest;
+        r = (sr * a + dr * rest) / oa;
+        g = (sg * a + dg * rest) / oa;
+        b = (sb * a + db * rest) / oa;
+      } else {
+        r = (sr * a + dr * (255 - a)) / 255;
+        g = (sg * a + dg * (255 - a)) / 255;
+        b = (sb * a + db * (255 - a)) / 255;
+      }
+      uint32_t pixel = (r >> tf->Rloss) << tf->Rshift | (g >> tf->Gloss) << tf->Gshift |
+                       (b >> tf->Bloss) << tf->Bshift;
+      if (targetAlpha) pixel |= (oa >> tf->Aloss) << tf->Ashift;
+      out[i] = pixel;
+    }
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
+  return true;
+}
+
+// A blended blit SDL 1.2 would get wrong: onto a target with an alpha
+// channel, or from a source with one at a surface alpha below opaque.
+bool NeedsOwnBlend(const SDL_Surface* source, const SDL_Surface* target) {
+  if (!(source->flags & SDL_SRCALPHA)) return false;
+  return target->format->Amask != 0 || (source->format->Amask != 0 && source->format->alpha < 255);
+}
+
+void Blit(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_Rect* place) {
+  if (NeedsOwnBlend(source, target) && BlendOver(source, *from, target, place->x, place->y)) return;
+  SDL_BlitSurface(source, from, target, place);
+}
+
 void BlitTexture(SDL_Surface* target, const DrawCommand& c, int16_t x0, int16_t y0) {
   SDL_Surface* texture = g_boundTexture->native;
   int16_t u0 = Coordinate(c.vertex[0].u), v0 = Coordinate(c.vertex[0].v);
@@ -99,7 +184,7 @@ void BlitTexture(SDL_Surface* target, const DrawCommand& c, int16_t x0, int16_t 
   SDL_Rect place = {x0, y0, 0, 0};
   if (On(kStateUnscaled)) {
     // SDL cannot blit a surface onto itself.
-    if (texture != target) SDL_BlitSurface(texture, &source, target, &place);
+    if (texture != target) Blit(texture, &source, target, &place);
     return;
   }
   // The copy is source-sized; a runaway source rectangle makes none.
@@ -110,7 +195,7 @@ void BlitTexture(SDL_Surface* target, const DrawCommand& c, int16_t x0, int16_t 
                                   SMOOTHING_ON);
   if (!copy) return;
   SDL_SetAlpha(copy, texture->flags & SDL_SRCALPHA, texture->format->alpha);
-  SDL_BlitSurface(copy, &source, target, &place);
+  Blit(copy, &source, target, &place);
   SDL_FreeSurface(copy);
 }
 

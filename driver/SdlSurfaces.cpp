@@ -110,6 +110,10 @@ const char* ImageType(SDL_RWops* source) {
 
 DriverSurface* Adopt(SDL_Surface* surface) {
   if (!surface) return nullptr;
+  // SDL ignores the surface alpha of a surface with an alpha channel and
+  // leaves it at whatever a conversion made it (often 0); the driver's
+  // blends honour it, so such a surface starts opaque.
+  if (surface->format->Amask != 0) SDL_SetAlpha(surface, surface->flags & SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
   DriverSurface* d = SdlWrapSurface(surface);
   if (!d) SDL_FreeSurface(surface);
   return d;

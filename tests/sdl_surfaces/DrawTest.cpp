@@ -133,6 +133,49 @@ TEST_F(DrawTest, TextureAlphaBlendsByTheDescriptorAlpha) {
   EXPECT_NEAR(int(Rgba(target_->native, 1, 1) >> 24), 128, 3);
 }
 
+// Blending composites the target's own alpha (a transparent layer drawn on
+// keeps what was drawn) and honours the surface alpha of a source with an
+// alpha channel (a picture fading in).
+TEST_F(DrawTest, BlendedBlitsCompositeAlphaAndHonourTheSurfaceAlpha) {
+  const uint32_t kClear = 0x00000000, kOpaqueBlue = 0x0000FFFF;
+  struct Case {
+    const char* what;
+    uint32_t sourcePixel;  // RGBA
+    int surfaceAlpha;
+    bool rgbTarget;
+    uint32_t targetFill;
+    int r, g, b, a;  // expected, within 2
+  } cases[] = {
+      {"opaque onto a transparent layer", 0xFF0000FF, 255, false, kClear, 255, 0, 0, 255},
+      {"half alpha onto a transparent layer", 0xFF000080, 255, false, kClear, 255, 0, 0, 128},
+      {"half alpha onto opaque blue", 0xFF000080, 255, false, kOpaqueBlue, 128, 0, 127, 255},
+      {"surface alpha onto a transparent layer", 0x00FF00FF, 128, false, kClear, 0, 255, 0, 128},
+      {"surface alpha onto a screen", 0xFFFFFFFF, 128, true, 0, 128, 128, 128, 255},
+      {"transparent pixel leaves the layer", 0xFF000000, 255, false, kOpaqueBlue, 0, 0, 255, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DriverSurface* source = Make(4, 4, c.sourcePixel);
+    source->alpha = uint8_t(c.surfaceAlpha);
+    DriverSurface* target = c.rgbTarget
+        ? Keep(ops().CreateSurface(4, 4, 32, 0xFF0000, 0xFF00, 0xFF, 0))
+        : Make(4, 4, c.targetFill);
+    ASSERT_NE(target, nullptr);
+    if (c.rgbTarget) SDL_FillRect(target->native, nullptr, c.targetFill);
+    ops().SetRenderTarget(target);
+    ops().EnableStates(kStateTextured | kStateUnscaled | kStateTextureAlpha);
+    ops().BindTexture(source);
+    DrawCommand command = Blit(0, 0, 0, 0, 4, 4);
+    ops().DrawPrimitive(&command);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(Pixel(target->native, 1, 1), target->native->format, &r, &g, &b, &a);
+    EXPECT_NEAR(r, c.r, 2);
+    EXPECT_NEAR(g, c.g, 2);
+    EXPECT_NEAR(b, c.b, 2);
+    EXPECT_NEAR(a, c.a, 2);
+  }
+}
+
 TEST_F(DrawTest, ScaledBlitShrinksTheTextureToTheSourceSize) {
   ops().EnableStates(kStateTextured);
   ops().BindTexture(texture_);
