@@ -641,6 +641,10 @@ class Game {
   // Leaving a scene: the area collects its finds and the profile keeps
   // the scene's unfound items.
   void StoreSceneItems();
+  // A mode change's save: the profile and the unlimited-mode scene counts.
+  void SaveProgress();
+  // Saves asked for by mode changes since start-up.
+  int saveRequests_ = 0;
   // After the time ran out: the level's scenes and found records are
   // forgotten.
   void RestartLevelAfterTimeUp();

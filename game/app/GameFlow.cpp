@@ -115,8 +115,7 @@ void Game::SetMode(int mode) {
   if (mode == kModeMainMenu) {
     if (old == kModeEyeSpy) StoreSceneItems();
     if (old != kModeNone) {
-      SaveAll();
-      StoreSetsInScene();
+      SaveProgress();
     }
     if (old == kModeMap) {
       if (musicKind_ != 1) PlayMusicFor(1);
@@ -126,8 +125,7 @@ void Game::SetMode(int mode) {
   } else if (mode == kModeMap) {
     if (old == kModeEyeSpy) StoreSceneItems();
     if (old == kModeEyeSpy || old == kModeMatchGame) {
-      SaveAll();
-      StoreSetsInScene();
+      SaveProgress();
     }
     if (old == kModeMainMenu) {
       if (finaleStage_ && profile_ && profile_->IsPuzzleCompleted()) PlayMusicFor(3);
@@ -159,6 +157,12 @@ void Game::SetMode(int mode) {
   }
   root_.InvalidateAll();
   mode_ = mode;
+}
+
+void Game::SaveProgress() {
+  ++saveRequests_;
+  SaveAll();
+  StoreSetsInScene();
 }
 
 void Game::StoreSceneItems() {
