@@ -142,7 +142,7 @@ inline std::string FlowEnvironment(bool withFader = true) {
       << "<qvx:jswgame id='jigsaw' x='0' y='0' w='800' h='600' flags='traverse'/>\n"
       << "<qvx:finalelevel id='finale' x='0' y='0' w='800' h='600' flags='traverse'/>\n"
       << "<qvx:pda id='pda' x='0' y='0' w='150' h='600'/>\n";
-  if (withFader) out << "<qvx:screenfader id='fader' x='0' y='0' w='800' h='600'/>\n";
+  if (withFader) out << "<qvx:screenfader id='fader' x='0' y='0' w='800' h='600' flags='traverse'/>\n";
   out << "<container id='leaveoverlay' x='0' y='0' w='300' h='200' flags='traverse'>\n"
       << "  <checkbox id='dontask' x='10' y='10' w='20' h='20'/>\n"
       << "</container>\n"
