@@ -47,6 +47,7 @@ class FlowTestAccess {
   static bool& SceneCompletePending(Game& g) { return g.sceneCompletePending_; }
   static bool& MusicPaused(Game& g) { return g.musicPaused_; }
   static bool& MusicRestart(Game& g) { return g.musicRestart_; }
+  static Level*& CurrentLevel(Game& g) { return g.currentLevel_; }
   static Node* ModeRoot(Game& g, int mode) { return g.ModeRoot(mode); }
 };
 

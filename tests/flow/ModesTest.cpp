@@ -7,6 +7,8 @@
 #include "game/app/GameFinders.h"
 #include "framework/controls/Button.h"
 #include "game/elements/EyeSpyArea.h"
+#include "game/elements/Level.h"
+#include "game/elements/Pda.h"
 #include "game/elements/PlayerOnList.h"
 #include "game/elements/ScreenFader.h"
 
@@ -171,6 +173,38 @@ TEST_F(ModesTest, EnteringAScenePicksItsFollowUpFromThePanelAndTheProfile) {
   Fader()->SetCommand(7);
   game().SetMode(3);
   EXPECT_EQ(Fader()->GetCommand(), 7);
+}
+
+TEST_F(ModesTest, AFinishedUnlimitedSceneGivesBackItsSetsLeft) {
+  Level level;
+  level.SetSetsInScene("0,4");  // cafe has 4 sets left
+  A::CurrentLevel(game()) = &level;
+  A::Unlimited(game()) = true;
+  FindFirst<EyeSpyArea>(game().GetEnvironmentRoot())->SetSceneName("cafe");
+  profile_.SetSceneItems("cafe", PlayerProfile::TextList(), true);
+  profile_.SetPickedObjects(10);
+  Enter(2);
+  game().SetMode(3);
+  EXPECT_EQ(level.GetSetsLeftByName("cafe"), 0);
+  EXPECT_EQ(profile_.GetPickedObjects(), 6);
+  EXPECT_EQ(Fader()->GetCommand(), 164);
+  A::CurrentLevel(game()) = nullptr;
+}
+
+TEST_F(ModesTest, EnteringTheMainMenuOrTheFinaleClosesTheirLeftoverDialogs) {
+  // The side-panel dialog left open behind the main menu.
+  Enter(3);
+  A::SidePanelOpen(game()) = true;
+  Overlay(44)->SetFlags(kFlagsAll);
+  Node* panel = FindFirst<Pda>(game().GetEnvironmentRoot());
+  panel->SetFlag(kFlagsLive, false);
+  game().SetMode(1);
+  EXPECT_FALSE(Overlay(44)->HasFlags(kFlagRender));
+  EXPECT_TRUE(panel->HasFlags(kFlagsLive));
+  // The finale-solved dialog goes when the final level is entered again.
+  Overlay(45)->SetFlags(kFlagsAll);
+  game().SetMode(6);
+  EXPECT_FALSE(Overlay(45)->HasFlags(kFlagRender));
 }
 
 TEST_F(ModesTest, SceneMusicAlternatesAndRepeatsNothingForTheSameKind) {
