@@ -625,6 +625,30 @@ class Game {
 
   // ---- private additions, one place per concern ----
   // Flow, dialogs, music and pointer:
+  friend class FlowTestAccess;
+  // The root of a screen mode; null for mode 0 or a missing screen.
+  Node* ModeRoot(int mode) const;
+  // The enter handlers' fade from black after 0.9 s, with a follow-up
+  // command for the screen fader when withCommand is set.
+  void FadeInStep(bool withCommand, int command);
+  // The entry of one pending action code.
+  void RunPendingAction(int code);
+  // Pending action 51: the time-up dialog was closed.
+  void OnTimeUpClosed();
+  // The unlimited mode is open to the profile.
+  bool IsUnlimitedUnlocked() const;
+  // The side panel's unlimited-mode labels 7 and 8 from the profile.
+  void ShowUnlockLabels();
+  // Leaving a scene: the area collects its finds and the profile keeps
+  // the scene's unfound items.
+  void StoreSceneItems();
+  // A mode change's save: the profile and the unlimited-mode scene counts.
+  void SaveProgress();
+  // Saves asked for by mode changes since start-up.
+  int saveRequests_ = 0;
+  // After the time ran out: the level's scenes and found records are
+  // forgotten.
+  void RestartLevelAfterTimeUp();
 
   // Commands:
 

@@ -42,8 +42,8 @@ void Game::Fade(float startAlpha, float targetAlpha, TransitionCallback callback
   transitionKind_ = kTransitionFade;
   capturePending_ = true;
   completionPending_ = false;
-  // Resetting the screen's buttons and stopping the side panel's clock wait
-  // for the pending actions and the side panel.
+  ResetActiveScreenButtons();
+  // Stopping the side panel's clock waits for the side panel.
 }
 
 void Game::StartElementTransition(Node* element, float startAlpha, float targetAlpha, int flags,
@@ -88,7 +88,7 @@ void Game::StartElementTransition(Node* element, float startAlpha, float targetA
   elementParent_ = parent;
   transitionDocument_.AddChild(element);
   transitionDocument_.InvalidateAll();
-  // Resetting a container's buttons waits for the pending actions.
+  ResetContainerButtons(element);
   DrawElementLayer();
 }
 

@@ -23,6 +23,24 @@ class LeaveDialog : public Dialog {
 
   bool IsA(uint32_t code) const override;
 
+  // Opening freezes the underlay and the animated node, shows the overlay,
+  // gives its buttons their hover look at once and plays the open sound.
+  void Open(int32_t how) override;
+  // Closing shows the underlay again (its buttons get their hover look,
+  // disabled ones too), resumes the animated node, hides the overlay and
+  // plays the close sound.
+  void Close(int32_t how) override;
+  // Does nothing.
+  void Reserved(int32_t value) override;
+  // Does nothing: the dialog works only through its links.
+  void Update(float seconds) override;
+
+  // Each button child of a container node gets state 1 (hover) when the
+  // pointer lies within its bounds moved by the node's position, edges
+  // included, else 0; disabled buttons only with withDisabled. Nothing for
+  // a node that is not a container.
+  static void RefreshButtonHover(Node* node, bool withDisabled);
+
   Node* GetOverlay() override { return overlay_; }
   Node* GetUnderlay() override { return underlay_; }
 

@@ -21,6 +21,18 @@ class LeaveEyeSpy : public Dialog {
 
   bool IsA(uint32_t code) const override;
 
+  // Freezes the underlay and the animated node, shows the overlay and plays
+  // the open sound.
+  void Open(int32_t how) override;
+  // Shows the underlay, resumes the animated node, hides the overlay, gives
+  // the overlay's buttons (disabled ones too) their hover look for the next
+  // opening and plays the close sound.
+  void Close(int32_t how) override;
+  // Does nothing.
+  void Reserved(int32_t value) override;
+  // Does nothing: the dialog works only through its links.
+  void Update(float seconds) override;
+
   Node* GetOverlay() override { return overlay_; }
   Node* GetUnderlay() override { return underlay_; }
 

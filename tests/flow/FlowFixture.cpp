@@ -1,0 +1,3 @@
+#include "FlowFixture.h"
+
+DriverPatch* DriverPatch::current = nullptr;
