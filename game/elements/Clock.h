@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "framework/controls/Label.h"
 #include "framework/core/Control.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Canvas;
 class Font;
 class Game;
 
@@ -34,8 +36,22 @@ class Clock : public Control {
   Font* GetFont() const { return label_.GetFont(); }
   const Label& GetLabel() const { return label_; }
 
-  // Waits for the clock's time warnings.
+  // Time-up when the elapsed time reached the limit, else the warning of
+  // the whole seconds left (3 at 180, 2 at 120, 1 at 60, 4 at 10). Only
+  // with an owner.
   void CheckWarnings();
+
+  // Checks the warnings at each change of the whole second (even while
+  // paused), then counts unless paused.
+  void Update(float seconds) override;
+  void Draw(Canvas* canvas) override;
+
+  // Whole seconds of a time: 0 for a negative or not finite time, at most
+  // INT_MAX.
+  static int64_t WholeSeconds(float seconds);
+  // The caption: hours, minutes and seconds left (or, in unlimited mode,
+  // played).
+  std::string GetCaption() const;
 
  private:
   float elapsed_ = 0.0f;
