@@ -30,17 +30,27 @@ int64_t Clock::WholeSeconds(float seconds) {
   return int64_t(seconds);
 }
 
-void Clock::CheckWarnings() {
-  if (!owner_) return;
-  if (elapsed_ >= limit_) {
+void Clock::Send(int32_t code) {
+  if (hook_) {
+    hook_(hookContext_, code);
+  } else if (code == 0) {
     owner_->OnTimeUp();
+  } else {
+    owner_->OnTimeWarning(code);
+  }
+}
+
+void Clock::CheckWarnings() {
+  if (!owner_ && !hook_) return;
+  if (elapsed_ >= limit_) {
+    Send(0);
     return;
   }
   switch (WholeSeconds(limit_) - WholeSeconds(elapsed_)) {
-    case 180: owner_->OnTimeWarning(3); break;
-    case 120: owner_->OnTimeWarning(2); break;
-    case 60: owner_->OnTimeWarning(1); break;
-    case 10: owner_->OnTimeWarning(4); break;
+    case 180: Send(3); break;
+    case 120: Send(2); break;
+    case 60: Send(1); break;
+    case 10: Send(4); break;
     default: break;
   }
 }

@@ -36,9 +36,17 @@ class Clock : public Control {
   Font* GetFont() const { return label_.GetFont(); }
   const Label& GetLabel() const { return label_; }
 
+  // Where the warnings and the time-up go in place of the owner when set
+  // (code 0 is the time-up); null sends them to the owner again.
+  typedef void (*NoticeHook)(void* context, int32_t code);
+  void SetNoticeHook(NoticeHook hook, void* context) {
+    hook_ = hook;
+    hookContext_ = context;
+  }
+
   // Time-up when the elapsed time reached the limit, else the warning of
   // the whole seconds left (3 at 180, 2 at 120, 1 at 60, 4 at 10). Only
-  // with an owner.
+  // with an owner (or a hook).
   void CheckWarnings();
 
   // Checks the warnings at each change of the whole second (even while
@@ -59,4 +67,8 @@ class Clock : public Control {
   Label label_;
   Game* owner_ = nullptr;
   uint8_t paused_ = 0;
+  NoticeHook hook_ = nullptr;
+  void* hookContext_ = nullptr;
+
+  void Send(int32_t code);
 };

@@ -1,5 +1,7 @@
 #include "game/elements/Pda.h"
 
+#include <cstdint>
+
 #include "framework/controls/Button.h"
 #include "framework/controls/Image.h"
 #include "framework/controls/Sfx.h"
@@ -261,6 +263,8 @@ void Pda::ShowRankUp() {
   if (Label* total = labels_[15]) {
     int64_t sum = (score_ ? int64_t(score_->GetTotal()) : 0) +
                   (profile_ ? int64_t(profile_->GetScore()) : 0);
+    if (sum > INT32_MAX) sum = INT32_MAX;
+    if (sum < 0) sum = 0;
     total->SetCaption(templates_[15].GetCaption() + " " + GroupDigits(sum));
     ShowLabel(15, true);
     total->SetAlpha(1.0f);
@@ -283,7 +287,9 @@ void Pda::EndRankDisplay() {
 }
 
 void Pda::ReportKeys() {
-  if (profile_ && area_) area_->ReportKeyCollected(profile_->GetKeys());
+  if (!profile_ || !area_) return;
+  ++keyReports_;
+  area_->ReportKeyCollected(profile_->GetKeys());
 }
 
 void Pda::Update(float seconds) {

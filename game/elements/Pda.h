@@ -117,6 +117,8 @@ class Pda : public Container {
   bool IsBarGrowing() const { return barGrowing_ != 0; }
   bool IsRankShown() const { return rankShown_ != 0; }
   float GetRankSteps() const { return rankSeconds_; }
+  // Key counts reported to the scene so far.
+  int32_t GetKeyReportCount() const { return keyReports_; }
 
  private:
   Button* buttons_[kButtonCount] = {};
@@ -141,6 +143,7 @@ class Pda : public Container {
   std::string itemNames_[kItemNameCount];
   Image* matchGameEmpty_ = nullptr;
   float rankElapsed_ = 0.0f;  // seconds the rank display has run
+  int32_t keyReports_ = 0;
 
   void EndRankDisplay();
   void ReportKeys();
