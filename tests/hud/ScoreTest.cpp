@@ -8,6 +8,7 @@
 
 #include "ControlsFixture.h"
 #include "framework/core/Container.h"
+#include "framework/core/Group.h"
 #include "framework/core/UpdateTraverser.h"
 #include "game/elements/FloatingPoints.h"
 #include "game/elements/GameNumbers.h"
@@ -60,6 +61,33 @@ TEST_F(ScoreTest, FindsThreeSecondsApartAreACombo) {
     fresh.AddFoundPoints(10, 10);
     EXPECT_EQ(fresh.GetTotal(), c.total);
   }
+}
+
+TEST_F(ScoreTest, TheComboWindowSpansTheTickCounterWrap) {
+  g_now = 0xFFFFF000u;
+  score.AddFoundPoints(0, 0);
+  g_now = 0x00000100u;  // 4,352 ms later, past the wrap
+  score.AddFoundPoints(0, 0);
+  EXPECT_EQ(score.GetTotal(), 10000);
+  g_now = 0xFFFFFF00u;
+  score.AddFoundPoints(0, 0);
+  g_now = 0x00000200u;  // 768 ms later
+  score.AddFoundPoints(0, 0);
+  EXPECT_EQ(score.GetTotal(), 10000 + 5000 + 7500);
+}
+
+TEST_F(ScoreTest, PopupsAlsoRiseInAGroup) {
+  Group* layer = new Group();
+  doc.AddChild(layer);
+  FloatingPoints* inGroup = new FloatingPoints();
+  layer->AddChild(inGroup);
+  Score other;
+  other.SetFloatingPoints(inGroup);
+  other.AddBonus(10, 10);
+  ASSERT_EQ(layer->GetChildCount(), 2);
+  EXPECT_TRUE(static_cast<FloatingPoints*>(layer->GetChild(1))->IsActive());
+  EXPECT_EQ(static_cast<FloatingPoints*>(layer->GetChild(1))->GetLine(0)->GetCaption(),
+            "+ 10,000");
 }
 
 TEST_F(ScoreTest, QuickFindsGrowTheBonusToItsTop) {
