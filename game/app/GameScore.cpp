@@ -56,6 +56,9 @@ int32_t CombinedScore(Pda* panel, PlayerProfile* profile) {
   return Clamp32(sum);
 }
 
+// The stored rank; a negative one counts as 0.
+int CurrentRank(PlayerProfile* profile) { return profile->GetRank() < 0 ? 0 : profile->GetRank(); }
+
 void AddToScore(Score* score, int64_t points) {
   if (!score) return;
   score->AddPoints(points);
@@ -75,7 +78,7 @@ int Game::RankForScore(int score, int keys) {
 void Game::UpdateRank() {
   if (!sidePanel_ || !profile_) return;
   int rank = RankForScore(CombinedScore(sidePanel_, profile_), profile_->GetKeys());
-  if (rank <= profile_->GetRank()) return;
+  if (rank <= CurrentRank(profile_)) return;
   profile_->SetRank(rank);
   ShowRankUp(true);
   sidePanel_->ShowRankUp();
@@ -185,7 +188,7 @@ void Game::AwardTimeBonus() {
       profile_->SetScore(Clamp32(int64_t(levelScore) + profile_->GetScore()));
       profile_->SetSpeedBonus(int32_t(bonus));
       int rank = RankForScore(profile_->GetScore(), profile_->GetKeys());
-      if (rank > profile_->GetRank()) profile_->SetRank(rank);
+      if (rank > CurrentRank(profile_)) profile_->SetRank(rank);
       profile_->RaiseCurrentBestScore();
     }
   }

@@ -182,6 +182,16 @@ TEST_F(GameHudTest, ARisingRankOpensThePanelAndHoldsDialogsUntilTheBlinkEnds) {
   EXPECT_FALSE(HudGameProbe::DialogBusy(*game));
 }
 
+TEST_F(GameHudTest, ANegativeStoredRankCountsAsZero) {
+  profile.SetRank(-3);
+  game->UpdateRank();
+  EXPECT_FALSE(panel->IsRankShown());
+  EXPECT_FALSE(HudGameProbe::DialogBusy(*game));
+  PanelScore()->SetTotal(100);
+  game->UpdateRank();
+  EXPECT_EQ(profile.GetRank(), 1);
+}
+
 TEST_F(GameHudTest, ProfileRanksOutsideTheTitlesLeaveTheLabel) {
   panel->GetLabel(14)->SetCaption("kept");
   for (int rank : {0, -3, 16}) {
