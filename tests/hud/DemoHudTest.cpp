@@ -6,12 +6,20 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "driver/PlatformDriver.h"
 #include "driver/ResourceSource.h"
 #include "framework/controls/Button.h"
 #include "framework/controls/Label.h"
 #include "framework/controls/Sfx.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/InvalidateTraverser.h"
+#include "framework/core/RenderTraverser.h"
+#include "framework/core/UpdateTraverser.h"
 #include "framework/core/Use.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Texture.h"
 #include "game/app/Game.h"
 #include "game/app/GameFinders.h"
 #include "game/elements/Clock.h"
@@ -117,6 +125,101 @@ TEST_F(DemoHudTest, TheDialogsOfThePanelHaveTheirOverlaysAndSounds) {
   MissionDialog* mission = FindNth<MissionDialog>(root, 0);
   ASSERT_NE(mission, nullptr);
   EXPECT_EQ(mission->GetParent(), game->GetDialog(38)->GetOverlay());
+}
+
+// The panel drawn by the SDL driver into an off-screen picture.
+class DemoPanelDrawTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char folder[PATH_MAX];
+    ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
+    previous_ = folder;
+    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1);
+    PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
+    display_ = PlatformDriver::OpenDisplay(800, 600, 32, 2);
+    ASSERT_NE(display_, nullptr);
+    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
+    AddDirectorySource("std");
+    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
+    SetCurrentSource("res");
+    game.reset(new Game());
+    game->BindUi("envs.qve");
+    panel = FindFirst<Pda>(game->GetEnvironmentRoot());
+    ASSERT_NE(panel, nullptr);
+    target.Resize(800, 600, 0);
+    target.SetAlpha(255, 0);
+  }
+  void TearDown() override {
+    game.reset();
+    target.SetSurface(nullptr);
+    RemoveSource("res");
+    RemoveSource("std");
+    PlatformDriver::Shutdown();
+    ASSERT_EQ(chdir(previous_.c_str()), 0);
+  }
+
+  void Draw() {
+    Document* root = game->GetRoot();
+    root->InvalidateAll();
+    InvalidateTraverser invalidate;
+    invalidate.Traverse(root);
+    Canvas canvas(&target);
+    canvas.SetClip(0, 0, 800, 600);
+    RenderTraverser render(&canvas);
+    render.Traverse(root);
+  }
+  // The pixels of a screen rectangle, and how many of them are bright
+  // text (the clock font's pale gold).
+  std::vector<uint32_t> Pixels(const Rect& r, int* bright) {
+    DriverSurface* s = target.GetSurface();
+    std::vector<uint32_t> out;
+    *bright = 0;
+    for (int y = r.y; y < r.y + r.height; ++y)
+      for (int x = r.x; x < r.x + r.width; ++x) {
+        uint32_t p = static_cast<uint32_t*>(
+            static_cast<void*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch))[x];
+        out.push_back(p);
+        uint32_t red = (p & s->format.redMask) >> s->format.redShift;
+        uint32_t green = (p & s->format.greenMask) >> s->format.greenShift;
+        if (red > 200 && green > 180) ++*bright;
+      }
+    return out;
+  }
+
+  std::unique_ptr<Game> game;
+  Pda* panel = nullptr;
+  Texture target;
+
+ private:
+  Display* display_ = nullptr;
+  std::string previous_;
+};
+
+TEST_F(DemoPanelDrawTest, TheClockCaptionIsDrawnAndCountsDown) {
+  panel->SetFlags(kFlagsAll);
+  Clock* clock = panel->GetClock();
+  clock->SetLimit(3725);
+  Draw();
+  const Rect face(20, 16, 160, 30);
+  int bright = 0;
+  std::vector<uint32_t> before = Pixels(face, &bright);
+  EXPECT_GT(bright, 40);
+  EXPECT_EQ(clock->GetCaption(), "01:02:05");
+  for (int i = 0; i < 11; ++i) {
+    UpdateTraverser walk(0.1f);
+    walk.Traverse(game->GetRoot());
+  }
+  EXPECT_EQ(clock->GetCaption(), "01:02:04");
+  Draw();
+  EXPECT_NE(Pixels(face, &bright), before);
+  EXPECT_GT(bright, 40);
+  // A paused clock stays.
+  clock->SetPaused(true);
+  for (int i = 0; i < 30; ++i) {
+    UpdateTraverser walk(0.1f);
+    walk.Traverse(game->GetRoot());
+  }
+  EXPECT_EQ(clock->GetCaption(), "01:02:04");
 }
 
 }  // namespace
