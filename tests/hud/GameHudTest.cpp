@@ -54,6 +54,13 @@ class HudGameProbe {
   static bool AllObjectsFound(const Game& game) { return game.allObjectsFound_; }
   static bool TimeUpShown(const Game& game) { return game.timeUpShown_; }
   static void EndTransition(Game& game) { game.CompleteTransition(); }
+  static void Queue(Game& game, Dialog* dialog, int pendingAction) {
+    DialogRequest request;
+    request.dialog = dialog;
+    request.pendingAction = pendingAction;
+    game.dialogQueue_.Append(request);
+  }
+  static int Queued(const Game& game) { return game.dialogQueue_.GetCount(); }
 };
 
 namespace {
@@ -190,6 +197,22 @@ TEST_F(GameHudTest, ANegativeStoredRankCountsAsZero) {
   PanelScore()->SetTotal(100);
   game->UpdateRank();
   EXPECT_EQ(profile.GetRank(), 1);
+}
+
+TEST_F(GameHudTest, ClosingTheRankUpPanelShowsOnlyTheFirstHeldDialog) {
+  profile.SetRank(0);
+  PanelScore()->SetTotal(10);
+  game->UpdateRank();
+  ASSERT_TRUE(HudGameProbe::DialogBusy(*game));
+  HudGameProbe::Queue(*game, game->GetDialog(53), 11);
+  HudGameProbe::Queue(*game, game->GetDialog(54), 22);
+  game->ShowRankUp(false);
+  EXPECT_FALSE(HudGameProbe::DialogBusy(*game));
+  EXPECT_EQ(HudGameProbe::Queued(*game), 0);
+  EXPECT_EQ(HudGameProbe::PendingAction(*game), 11);
+  // An empty queue leaves the pending action alone.
+  game->PopDialogQueue();
+  EXPECT_EQ(HudGameProbe::PendingAction(*game), 11);
 }
 
 TEST_F(GameHudTest, ProfileRanksOutsideTheTitlesLeaveTheLabel) {
