@@ -655,6 +655,8 @@ class Game {
   // Eye-spy scenes:
 
   // Score, clock, side panel and pause:
+  // The HUD tests set the profile, level set and mode the later screens set.
+  friend class HudGameProbe;
 
   // Match game and jigsaw:
 

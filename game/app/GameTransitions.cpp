@@ -43,7 +43,7 @@ void Game::Fade(float startAlpha, float targetAlpha, TransitionCallback callback
   capturePending_ = true;
   completionPending_ = false;
   ResetActiveScreenButtons();
-  // Stopping the side panel's clock waits for the side panel.
+  SetClockPaused(true);
 }
 
 void Game::StartElementTransition(Node* element, float startAlpha, float targetAlpha, int flags,
@@ -156,10 +156,9 @@ void Game::TransitionFrame(Texture* screen, float seconds, FramePaint* painted) 
   }
 }
 
-// Restarting the side panel's clock after a fade and the pause deferred
-// during a transition wait for the side panel and the pause handling.
 void Game::CompleteTransition() {
   int kind = transitionKind_;
+  if (kind == kTransitionFade && !clockHeld_) SetClockPaused(false);
   if (dialogState_ == kDialogOpening) {
     dialogState_ = kDialogOpen;
   } else if (dialogState_ == kDialogClosing) {
@@ -194,4 +193,8 @@ void Game::CompleteTransition() {
   TransitionCallback callback = callback_;
   callback_ = nullptr;
   if (callback) callback(callbackArgument_);
+  if (deferredPause_) {
+    deferredPause_ = false;
+    Pause();
+  }
 }

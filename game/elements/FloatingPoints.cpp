@@ -1,5 +1,11 @@
 #include "game/elements/FloatingPoints.h"
 
+#include "framework/core/Container.h"
+#include "framework/core/Document.h"
+#include "framework/core/Group.h"
+#include "framework/core/Region.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Font.h"
 #include "framework/xui/AttributeList.h"
 #include "framework/xui/IdMap.h"
 #include "game/elements/GameElementFactory.h"
@@ -45,8 +51,117 @@ const Label* FloatingPoints::GetLine(int32_t index) const {
   return index >= 0 && index < kLineCount ? &lines_[index] : nullptr;
 }
 
-// Waits for the score's popups.
-void FloatingPoints::Spawn(int32_t, float, int32_t) {}
+void FloatingPoints::Spawn(int32_t direction, float seconds, int32_t lines) {
+  Node* parent = GetParent();
+  if (!parent) return;
+  bool inContainer = parent->IsA(kTypeContainer);
+  if (!inContainer && !parent->IsA(kTypeGroup)) return;
+  FloatingPoints* copy = new FloatingPoints(*this);
+  copy->direction_ = direction;
+  copy->seconds_ = seconds;
+  copy->lineCount_ = lines < 1 ? 1 : lines > kLineCount ? kLineCount : lines;
+  for (int i = 0; i < copy->lineCount_; ++i) {
+    copy->lines_[i].SetAlpha(1.0f);
+    copy->lines_[i].SetFlag(kFlagUpdate | kFlagRender, true);
+  }
+  copy->active_ = 1;
+  copy->placed_ = 0;
+  if (inContainer) {
+    static_cast<Container*>(parent)->AddChild(copy);
+  } else {
+    static_cast<Group*>(parent)->AddChild(copy);
+  }
+  copy->SetBounds(0, 0, Document::kScreenWidth, Document::kScreenHeight, true);
+}
+
+void FloatingPoints::End() {
+  active_ = 0;
+  for (Label& line : lines_) {
+    line.SetAlpha(0.0f);
+    line.ClearFlag(kFlagUpdate | kFlagRender);
+  }
+  // Freed once the running walk is over, never while its own update runs.
+  DeleteLater();
+}
+
+void FloatingPoints::Update(float seconds) {
+  if (!active_) return;
+  const int32_t step = direction_ == 1 ? -2 : direction_ == 2 ? 2 : 0;
+  for (int i = 0; i < lineCount_; ++i) {
+    Label& line = lines_[i];
+    const Rect& b = line.GetStoredBounds();
+    if (placed_ && step != 0) line.SetPosition(b.x, b.y + step);
+    InvalidateRect(Rect(b.x, b.y, b.width, b.height + 10));
+  }
+  seconds_ -= seconds;
+  // A copy whose time has run out, or come to exactly 0, ends here: the fade
+  // below divides by the time left.
+  if (!(seconds_ > 0.0f)) {
+    End();
+    return;
+  }
+  for (int i = 0; i < lineCount_; ++i) {
+    Label& line = lines_[i];
+    line.SetAlpha(line.GetAlpha() * (1.0f - seconds / seconds_));
+  }
+}
+
+void FloatingPoints::Place(Canvas* canvas) {
+  Font* font = lines_[0].GetFont();
+  canvas->SetFont(font);
+  const Rect& first = lines_[0].GetStoredBounds();
+  int width = 0;
+  canvas->MeasureText(lines_[0].GetCaption().c_str(), &width, nullptr);
+  int64_t left = first.x;
+  int64_t top = first.y;
+  int64_t right = left + width;
+  int64_t bottom = top + (font ? font->GetHeight() : 0);
+  for (int i = 1; i < lineCount_; ++i) {
+    const Rect& b = lines_[i].GetStoredBounds();
+    int w = 0, h = 0;
+    canvas->SetFont(lines_[i].GetFont());
+    canvas->MeasureText(lines_[i].GetCaption().c_str(), &w, &h);
+    if (int64_t(b.x) + w > right) right = int64_t(b.x) + w;
+    if (int64_t(b.y) + h > bottom) bottom = int64_t(b.y) + h;
+  }
+  const Rect& own = GetStoredBounds();
+  int64_t boxWidth = right - left;
+  int64_t boxHeight = bottom - top;
+  int64_t x = left, y = top;
+  if (x + boxWidth > int64_t(own.x) + own.width) {
+    x = int64_t(own.x) + own.width - boxWidth;
+  } else if (x < own.x) {
+    x = own.x;
+  }
+  if (y < own.y) {
+    y = own.y;
+  } else if (y + boxHeight > int64_t(own.y) + own.height) {
+    y = int64_t(own.y) + own.height - boxHeight;
+  }
+  offsetX_ = int32_t(x - left);
+  offsetY_ = int32_t(y - top);
+  for (int i = 0; i < lineCount_; ++i) {
+    const Rect& b = lines_[i].GetStoredBounds();
+    lines_[i].SetPosition(b.x + offsetX_, b.y + offsetY_);
+  }
+}
+
+void FloatingPoints::Draw(Canvas* canvas) {
+  if (!canvas || !active_) return;
+  const bool first = !placed_;
+  if (first) Place(canvas);
+  for (int i = 0; i < lineCount_; ++i) {
+    Label& line = lines_[i];
+    // Every draw paints the whole line: it moves each update.
+    line.InvalidateRegion(Region(line.GetStoredBounds()));
+    line.Paint(canvas);
+  }
+  if (first) {
+    placed_ = 1;
+    offsetX_ = 0;
+    offsetY_ = 0;
+  }
+}
 
 void GameElementFactory::ReadFloatingPointsAttributes(Node*, Node* node,
                                                       const AttributeList& attributes,

@@ -10,6 +10,7 @@
 #include "framework/core/Control.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Canvas;
 class Font;
 
 class FloatingPoints : public Control {
@@ -33,8 +34,17 @@ class FloatingPoints : public Control {
   // Line i, or null outside 0..2.
   const Label* GetLine(int32_t index) const;
 
-  // Waits for the score's popups.
+  // Shows a copy of this template, added last to the template's parent
+  // (a container or group; otherwise nothing is shown), with lines
+  // 0..lines-1 rising (direction 1), sinking (2) or still, fading out over
+  // the seconds.
   void Spawn(int32_t direction, float seconds, int32_t lines);
+
+  // A copy moves and fades its lines; when its time is over it leaves its
+  // parent and is freed after the running walk.
+  void Update(float seconds) override;
+  // The first draw of a copy moves its lines inside its bounds.
+  void Draw(Canvas* canvas) override;
 
   float GetSeconds() const { return seconds_; }
   int32_t GetDirection() const { return direction_; }
@@ -50,4 +60,7 @@ class FloatingPoints : public Control {
   int32_t offsetX_ = 0;
   int32_t offsetY_ = 0;
   Label lines_[kLineCount];
+
+  void Place(Canvas* canvas);
+  void End();
 };

@@ -1,13 +1,21 @@
 #include "game/elements/Pda.h"
 
+#include <cstdint>
+
 #include "framework/controls/Button.h"
 #include "framework/controls/Image.h"
 #include "framework/controls/Sfx.h"
 #include "framework/core/Use.h"
+#include "framework/controls/Label.h"
 #include "framework/xui/AttributeList.h"
 #include "framework/xui/IdMap.h"
+#include "game/app/Game.h"
 #include "game/elements/Clock.h"
+#include "game/elements/EyeSpyAnimation.h"
+#include "game/elements/EyeSpyArea.h"
 #include "game/elements/GameElementFactory.h"
+#include "game/elements/GameNumbers.h"
+#include "game/elements/PlayerProfile.h"
 #include "game/elements/Score.h"
 
 namespace {
@@ -50,6 +58,9 @@ static_assert(sizeof kHelpTextNames / sizeof *kHelpTextNames <= Pda::kHelpTextCo
 const char* const kSoundNames[Pda::kSoundCount] = {"rankupsfx", "keybonussfx", "padlockopensfx"};
 
 const std::string kNoName;
+
+// Update, render and events: shown.
+const uint32_t kShowFlags = kFlagUpdate | kFlagRender | kFlagEvents;
 
 }  // namespace
 
@@ -121,41 +132,221 @@ const std::string& Pda::GetItemName(int32_t index) const {
   return index >= 0 && index < kItemNameCount ? itemNames_[index] : kNoName;
 }
 
-// Waits for the side panel's label texts.
-void Pda::StoreLabelTemplates() {}
+void Pda::StoreLabelTemplates() {
+  for (int i = 0; i < kLabelCount; ++i) {
+    if (labels_[i]) templates_[i] = *labels_[i];
+  }
+}
 
-// Waits for the side panel's sounds.
-void Pda::PlaySound(int32_t) {}
+const Label& Pda::GetTemplate(int32_t index) const {
+  static const Label kNoTemplate;
+  return index >= 0 && index < kLabelCount ? templates_[index] : kNoTemplate;
+}
 
-// Waits for the side panel's screen switching.
-void Pda::EnableButton(int32_t, bool) {}
+void Pda::PlaySound(int32_t index) {
+  if (Sfx* sfx = GetSound(index)) sfx->Play();
+}
 
-// Waits for the side panel's screen switching.
-void Pda::ShowButton(int32_t, bool) {}
+void Pda::EnableButton(int32_t index, bool on) {
+  if (Button* button = GetButton(index)) button->SetState(on ? 0 : Button::kDisabled);
+}
 
-// Waits for the side panel's screen switching.
-void Pda::ShowLabel(int32_t, bool) {}
+void Pda::ShowButton(int32_t index, bool on) {
+  if (Button* button = GetButton(index)) button->SetFlag(kShowFlags, on);
+}
 
-// Waits for the side panel's help texts.
-void Pda::ShowText(int32_t) {}
+void Pda::ShowLabel(int32_t index, bool on) {
+  if (Label* label = GetLabel(index)) label->SetFlag(kShowFlags, on);
+}
 
-// Waits for the side panel's label texts.
-void Pda::SetLabelText(int32_t, const std::string&, bool) {}
+void Pda::ShowText(int32_t index) {
+  if (!useElement_) return;
+  useElement_->SetTarget(GetHelpText(index));
+  if (matchGameEmpty_) matchGameEmpty_->SetFlag(kFlagRender, index >= 2 && index <= 5);
+}
 
-// Waits for the side panel's label texts.
-void Pda::RefreshTexts(int32_t, bool) {}
+void Pda::SetLabelText(int32_t index, const std::string& text, bool withTemplate) {
+  Label* label = GetLabel(index);
+  if (!label) return;
+  label->SetCaption(withTemplate ? templates_[index].GetCaption() + " " + text : text);
+}
 
-// Waits for the side panel's key bar.
-void Pda::AddKey(bool, bool) {}
+void Pda::RefreshTexts(int32_t index, bool full) {
+  if (index == kAllLabels) {
+    for (int i = 0; i < kLabelCount; ++i) RefreshTexts(i, full);
+    return;
+  }
+  Label* label = GetLabel(index);
+  if (!profile_ || !label) return;
+  const std::string& t = templates_[index].GetCaption();
+  switch (index) {
+    case 0:
+      label->SetCaption(t + " " + std::to_string(profile_->GetLevel()));
+      break;
+    case 1:
+    case 10:
+      label->SetCaption(t + " " + std::to_string(profile_->GetPickedObjects()));
+      break;
+    case 2: {
+      int64_t n = int64_t(profile_->GetLevel()) - 1;
+      if (n >= 0 && n < kItemNameCount) label->SetCaption(t + " " + itemNames_[n]);
+      break;
+    }
+    case 3:
+    case 4:
+      label->SetCaption(std::to_string(profile_->GetSceneCount()) + " " + t);
+      break;
+    case 5:
+      label->SetCaption((full ? std::string("20") : std::to_string(profile_->GetKeys())) + t);
+      break;
+    default:
+      break;
+  }
+}
 
-// Waits for the side panel's key animation.
-void Pda::StartKeyAnimation() {}
+int32_t Pda::KeyBarWidth(int32_t keys) {
+  return int32_t(float(keys) * 0.05f * 111.0f);
+}
 
-// Waits for the side panel's key bar.
-void Pda::ShowSmallKey(bool) {}
+void Pda::AddKey(bool refresh, bool full) {
+  if (!keyBar_ || !profile_) return;
+  if (refresh) {
+    const Rect& b = keyBar_->GetStoredBounds();
+    keyBar_->SetBounds(b.x, b.y, KeyBarWidth(full ? 20 : profile_->GetKeys()), b.height, true);
+    keyBar_->Invalidate();
+    return;
+  }
+  profile_->SetKeys(profile_->GetKeys() + 1);
+  profile_->SetKeysPerLevel(profile_->GetKeysPerLevel() + 1);
+  if (area_) {
+    profile_->AddPickedKey(area_->GetSceneName());
+    if (smallKey_) smallKey_->FadeAlpha(0.0f, 2.0f);
+  }
+  barGrowing_ = 1;
+  PlaySound(1);
+}
 
-// Waits for the side panel's rank-up display.
-void Pda::ShowRankUp() {}
+void Pda::StartKeyAnimation() {
+  if (!keyAnimation_) return;
+  if (keyAnimation_->IsA(kTypeEyeSpyAnimation))
+    static_cast<EyeSpyAnimation*>(keyAnimation_)->SetDone(false);
+  keyAnimation_->SetFrame(keyAnimation_->GetFrameCount());
+  keyAnimation_->SetFlag(kShowFlags, true);
+  keyAnimRunning_ = 1;
+}
+
+void Pda::ShowSmallKey(bool on) {
+  if (!smallKey_) return;
+  if (on) {
+    smallKey_->SetFlag(kShowFlags, true);
+    smallKey_->FadeAlpha(1.0f, 0.0f);
+    smallKey_->SetAlpha(1.0f);
+  } else {
+    smallKey_->SetFlag(kShowFlags, false);
+  }
+}
+
+void Pda::ShowRankUp() {
+  rankShown_ = 1;
+  rankElapsed_ = 0.0f;
+  PlaySound(0);
+  Label* rank = labels_[6];
+  if (!rank || !labels_[1]) return;
+  ShowLabel(1, false);
+  ShowLabel(6, true);
+  rank->SetAlpha(1.0f);
+  rank->FadeAlpha(0.0f, 0.5f);
+  for (int i : {13, 14}) {
+    ShowLabel(i, true);
+    if (labels_[i]) labels_[i]->SetAlpha(1.0f);
+  }
+  if (Label* total = labels_[15]) {
+    int64_t sum = (score_ ? int64_t(score_->GetTotal()) : 0) +
+                  (profile_ ? int64_t(profile_->GetScore()) : 0);
+    if (sum > INT32_MAX) sum = INT32_MAX;
+    if (sum < 0) sum = 0;
+    total->SetCaption(templates_[15].GetCaption() + " " + GroupDigits(sum));
+    ShowLabel(15, true);
+    total->SetAlpha(1.0f);
+  }
+  rankSeconds_ = 10.0f;
+  if (rankAnimation_) {
+    rankAnimation_->SetFrame(rankAnimation_->GetFrameCount() - 1);
+    rankAnimation_->SetFlag(kShowFlags, true);
+  }
+}
+
+void Pda::EndRankDisplay() {
+  rankShown_ = 0;
+  rankSeconds_ = 0.0f;
+  rankElapsed_ = 0.0f;
+  for (int i : {6, 13, 14, 15}) ShowLabel(i, false);
+  if (area_ && area_->GetOwner()) area_->GetOwner()->ShowRankUp(false);
+  ShowLabel(1, true);
+  if (rankAnimation_) rankAnimation_->SetFlag(kShowFlags, false);
+}
+
+void Pda::ReportKeys() {
+  if (!profile_ || !area_) return;
+  ++keyReports_;
+  area_->ReportKeyCollected(profile_->GetKeys());
+}
+
+void Pda::Update(float seconds) {
+  // The key count is reported once, on the update where the last of the
+  // key animation and the bar's growth ends.
+  if (keyAnimRunning_) {
+    bool done = !keyAnimation_ || !keyAnimation_->IsA(kTypeEyeSpyAnimation) ||
+                static_cast<EyeSpyAnimation*>(keyAnimation_)->IsDone();
+    if (done) {
+      keyAnimRunning_ = 0;
+      if (keyAnimation_) keyAnimation_->SetFlag(kShowFlags, false);
+      if (!barGrowing_) keyReport_ = 1;
+    }
+  }
+  if (barGrowing_) {
+    if (keyBar_ && profile_) {
+      int32_t target = KeyBarWidth(profile_->GetKeys());
+      const Rect& b = keyBar_->GetStoredBounds();
+      int32_t width = b.width + 1;
+      if (width > target) {
+        width = target;
+        barGrowing_ = 0;
+        if (profile_->GetKeys() == 20) PlaySound(2);
+        RefreshTexts(5, false);
+        if (profile_->IsBonusSceneUnlocked()) {
+          ShowLabel(7, true);
+          ShowLabel(8, false);
+        }
+      }
+      keyBar_->SetBounds(b.x, b.y, width, b.height, true);
+      keyBar_->Invalidate();
+      if (!barGrowing_ && !keyAnimRunning_) keyReport_ = 1;
+    }
+  }
+  if (keyReport_) {
+    keyReport_ = 0;
+    ReportKeys();
+  }
+  if (rankShown_) {
+    rankElapsed_ += seconds;
+    Label* rank = labels_[6];
+    // A hidden label no longer fades, so its blink would never end.
+    bool stalled = rankElapsed_ >= kRankSecondsLimit ||
+                   (rank && !rank->HasFlags(kFlagUpdate | kFlagRender));
+    if (rankSeconds_ > 0.0f && rank && !stalled) {
+      if (rank->GetAlpha() == 0.0f) {
+        rank->FadeAlpha(1.0f, 0.5f);
+        rankSeconds_ -= 1.0f;
+      } else if (rank->GetAlpha() == 1.0f) {
+        rank->FadeAlpha(0.0f, 0.5f);
+        rankSeconds_ -= 1.0f;
+      }
+    } else if (rankSeconds_ <= 0.0f || stalled) {
+      EndRankDisplay();
+    }
+  }
+}
 
 void GameElementFactory::ReadPdaAttributes(Node*, Node* node, const AttributeList& attributes,
                                            IdMap& ids, int pass) {

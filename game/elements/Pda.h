@@ -78,30 +78,47 @@ class Pda : public Container {
   // The name of index i, "" outside 0..kItemNameCount-1.
   const std::string& GetItemName(int32_t index) const;
 
-  // Waits for the side panel's label texts.
+  // templates[i] = a copy of labels[i] for every label that is set.
   void StoreLabelTemplates();
-  // Waits for the side panel's sounds.
+  const Label& GetTemplate(int32_t index) const;
+  // Plays sounds[i] when set.
   void PlaySound(int32_t index);
-  // Waits for the side panel's screen switching.
+  // Button state 0 (on) or 4 (disabled).
   void EnableButton(int32_t index, bool on);
-  // Waits for the side panel's screen switching.
+  // Sets or clears the update, render and events flags.
   void ShowButton(int32_t index, bool on);
-  // Waits for the side panel's screen switching.
   void ShowLabel(int32_t index, bool on);
-  // Waits for the side panel's help texts.
+  // Points the use element at help text i; the match-game picture is drawn
+  // only with the four match-game texts.
   void ShowText(int32_t index);
-  // Waits for the side panel's label texts.
+  // labels[i] gets the text, or with the template the template's caption,
+  // a blank and the text.
   void SetLabelText(int32_t index, const std::string& text, bool withTemplate);
-  // Waits for the side panel's label texts.
+  // Writes label i (kAllLabels: every label) from its template and the
+  // profile.
   void RefreshTexts(int32_t index, bool full);
-  // Waits for the side panel's key bar.
+  // refresh: sizes the key bar to the profile's keys (20 when full);
+  // otherwise a key was picked: counts it and starts the bar growing.
   void AddKey(bool refresh, bool full);
-  // Waits for the side panel's key animation.
+  // Runs the key animation from its first frame.
   void StartKeyAnimation();
-  // Waits for the side panel's key bar.
   void ShowSmallKey(bool on);
-  // Waits for the side panel's rank-up display.
+  // Starts the rank-up display: ten blink steps of the new-rank label.
   void ShowRankUp();
+
+  // The key animation, the key bar, the key report and the rank blink.
+  void Update(float seconds) override;
+
+  // Width of the key bar for a key count (111 pixels at 20 keys).
+  static int32_t KeyBarWidth(int32_t keys);
+  // Panel updates a rank-up display lasts at most.
+  static constexpr float kRankSecondsLimit = 8.0f;
+
+  bool IsBarGrowing() const { return barGrowing_ != 0; }
+  bool IsRankShown() const { return rankShown_ != 0; }
+  float GetRankSteps() const { return rankSeconds_; }
+  // Key counts reported to the scene so far.
+  int32_t GetKeyReportCount() const { return keyReports_; }
 
  private:
   Button* buttons_[kButtonCount] = {};
@@ -125,4 +142,9 @@ class Pda : public Container {
   EyeSpyArea* area_ = nullptr;
   std::string itemNames_[kItemNameCount];
   Image* matchGameEmpty_ = nullptr;
+  float rankElapsed_ = 0.0f;  // seconds the rank display has run
+  int32_t keyReports_ = 0;
+
+  void EndRankDisplay();
+  void ReportKeys();
 };

@@ -14,6 +14,8 @@ class FloatingPoints;
 class Font;
 class Game;
 class Sfx;
+class Canvas;
+struct Rect;
 
 class Score : public Control {
  public:
@@ -28,16 +30,25 @@ class Score : public Control {
   // Stores and invalidates.
   void SetTotal(int32_t total);
 
-  // Waits for the match game's pair points.
+  // A matched pair: 150, or 200 within the combo window; raises the rank.
   void AddPairPoints(int32_t x, int32_t y);
-  // Waits for the eye-spy scene's find points and combos.
+  // A found object: 5,000, plus a growing combo bonus within the window.
   void AddFoundPoints(int32_t x, int32_t y);
-  // Waits for the eye-spy scene's miss penalty.
+  // Records a miss; true when five misses within 2000 ms cost 2,500.
   bool RegisterMissClick(int32_t x, int32_t y);
-  // Waits for the hint penalty.
+  // A hint: 7,500 less, not below 0.
   void SubtractPenalty();
-  // Waits for the key bonus.
+  // A key: 10,000 more.
   void AddBonus(int32_t x, int32_t y);
+  // Adds points, keeping the total within 0 to INT_MAX.
+  void AddPoints(int64_t points);
+
+  void Draw(Canvas* canvas) override;
+
+  // The millisecond counter the point rules read (the driver's by default;
+  // null restores it).
+  typedef uint32_t (*TickSource)();
+  void SetTickSource(TickSource source);
 
   // The font of the drawn total (not owned).
   void SetFont(Font* font) { label_.SetFont(font); }
@@ -72,4 +83,10 @@ class Score : public Control {
   std::string speedBonusText_;
   int32_t comboActive_ = 0;
   int32_t comboBonus_ = 2500;
+  TickSource ticks_ = nullptr;
+
+  uint32_t Now() const;
+  // Sets up lines 0..n-1 of the popup template and shows a copy.
+  void ShowPopup(const std::string* texts, const Rect* bounds, int32_t count);
+  bool WithinComboWindow(uint32_t now) const;
 };
