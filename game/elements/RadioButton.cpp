@@ -30,10 +30,12 @@ CheckBox* RadioButton::CheckBoxAt(int32_t index) const {
 void RadioButton::Update(float seconds) {
   Container::Update(seconds);
   const int32_t count = GetChildCount();
+  bool anyTicked = false;
   for (int32_t i = 0; i < count; ++i) {
     CheckBox* box = CheckBoxAt(i);
     if (!box || box->GetState() != CheckBox::kOn) continue;
-    if (i == selected_) return;
+    anyTicked = true;
+    if (i == selected_) continue;
     CheckBox* previous = CheckBoxAt(selected_);
     if (previous) previous->SetState(CheckBox::kOff);
     CheckMirror(selected_, false);
@@ -41,6 +43,7 @@ void RadioButton::Update(float seconds) {
     CheckMirror(i, true);
     return;
   }
+  if (anyTicked) return;
   // Nothing ticked: the choice stays (a box cannot be cleared by a click).
   CheckBox* current = CheckBoxAt(selected_);
   if (!current) return;
