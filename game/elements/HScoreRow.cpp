@@ -1,6 +1,7 @@
 #include "game/elements/HScoreRow.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "framework/core/Region.h"
