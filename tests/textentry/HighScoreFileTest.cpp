@@ -171,6 +171,15 @@ TEST_F(HighScoreFileTest, NoTableAnywhereWritesAnEmptyDocument) {
   EXPECT_EQ(TempFolder::Read(SaveFile(*game)), "<xui>\n</xui>\n");
 }
 
+TEST_F(HighScoreFileTest, WithoutATableNothingIsReadOrWritten) {
+  data_.Write("highscore.qve", kDefaultTable);
+  data_.Write("envs.qve", "<xui><label id='x' caption='no table'/></xui>");
+  std::unique_ptr<Game> game = StartGame();
+  EXPECT_EQ(game->GetHighScoreTable(), nullptr);
+  EXPECT_FALSE(Exists(SaveFile(*game)));
+  EXPECT_EQ(game->HighScoreText(), "<xui>\n</xui>\n");
+}
+
 TEST_F(HighScoreFileTest, OnlyRootRowsAreTaken) {
   data_.Write("highscore.qve", kDefaultTable);
   WriteSave(

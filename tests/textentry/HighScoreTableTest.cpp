@@ -135,6 +135,14 @@ TEST(HScoreTableTest, InsertKeepsTheScoreOrder) {
   AddRows(table, {1});
   EXPECT_FALSE(table.InsertProfile(nullptr));
   EXPECT_EQ(table.GetChildCount(), 1);
+
+  // A last child that is no row stops the walk at once: appended.
+  table.AddChild(new Control);
+  PlayerProfile best;
+  best.SetScore(1000);
+  EXPECT_FALSE(table.InsertProfile(&best));
+  ASSERT_EQ(table.GetChildCount(), 3);
+  EXPECT_NE(Row(table, 2), nullptr);
 }
 
 TEST(HScoreRowTest, ColumnTexts) {
