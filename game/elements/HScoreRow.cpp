@@ -1,7 +1,6 @@
 #include "game/elements/HScoreRow.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "framework/core/Region.h"
@@ -20,6 +19,12 @@ struct Column {
 const Column kColumns[HScoreRow::kColumnCount] = {
     {21, 139}, {160, 140}, {300, 110}, {410, 100}, {510, 110}};
 const int32_t kColumnHeight = 26;
+
+// A count of zero or more with a leading zero below 10 ("%.02d").
+std::string AtLeastTwoDigits(int64_t value) {
+  std::string digits = std::to_string(value);
+  return digits.size() < 2 ? "0" + digits : digits;
+}
 
 }  // namespace
 
@@ -57,10 +62,8 @@ std::string HScoreRow::ColumnText(int32_t column) const {
       return "QVX " + std::to_string(rank_);
     case kTimeColumn: {
       int64_t t = WholeSeconds(time_);
-      char text[64];
-      std::snprintf(text, sizeof text, "%.02lld:%.02lld:%.02lld", static_cast<long long>(t / 3600),
-                    static_cast<long long>(t % 3600 / 60), static_cast<long long>(t % 60));
-      return text;
+      return AtLeastTwoDigits(t / 3600) + ":" + AtLeastTwoDigits(t % 3600 / 60) + ":" +
+             AtLeastTwoDigits(t % 60);
     }
     case kKeysColumn:
       return std::to_string(keys_) + " of 20";
