@@ -1,4 +1,5 @@
 // The high-score file and the high-score update after the final level.
+#include <locale.h>
 #include <sys/stat.h>
 
 #include <climits>
@@ -38,10 +39,12 @@ std::string EscapeAttribute(const std::string& text) {
   return out;
 }
 
-// printf into a string; the C locale's decimal point comes from the
-// program, which never changes LC_NUMERIC.
+// printf into a string, numbers always in the C locale (a decimal point,
+// whatever locale the process runs in).
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...) {
+  locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+  locale_t previous = c ? uselocale(c) : static_cast<locale_t>(0);
   va_list args;
   va_start(args, format);
   va_list again;
@@ -55,6 +58,10 @@ std::string Format(const char* format, ...) {
     out.resize(static_cast<size_t>(size));
   }
   va_end(again);
+  if (c) {
+    uselocale(previous);
+    freelocale(c);
+  }
   return out;
 }
 
