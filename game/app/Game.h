@@ -663,6 +663,17 @@ class Game {
   // Levels, map, final level and menu:
 
   // Text entry, lists and high scores:
+ public:
+  // Rewrites save folder + "highscore.qve" from the table through the safe
+  // save (the old file stays when any step fails); the one writer of the
+  // file. False when nothing was written.
+  bool SaveHighScoreFile();
+  // The bytes of the high-score file for the table as it is now.
+  std::string HighScoreText();
+  // Save folder + "highscore.qve".
+  std::string HighScoreFilePath() const;
+  HScoreTable* GetHighScoreTable() const { return highScoreTable_; }
+ private:
 
   // Players, profile and options:
 

@@ -11,7 +11,9 @@
 #include "framework/core/Control.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Canvas;
 class Cursor;
+class Event;
 class Font;
 class Game;
 class Texture;
@@ -26,6 +28,14 @@ class EditBox : public Control {
   ~EditBox() override;
 
   bool IsA(uint32_t code) const override;
+  // Blinks the caret (every toggle repaints the box).
+  void Update(float seconds) override;
+  // Applies the pending action, shortens a text that is too wide, draws
+  // the text and the caret.
+  void Draw(Canvas* canvas) override;
+  // Keys while focused, left presses and releases, drags. Typing and
+  // Backspace act at once; every other edit waits for the next draw.
+  bool HandleEvent(const Event& event) override;
 
   // Replaces the text and invalidates; caret, offset and anchor stay as
   // they are.
@@ -43,12 +53,63 @@ class EditBox : public Control {
   int32_t GetSelectionAnchor() const { return selectionAnchor_; }
   int32_t GetMaxTypedLength() const { return maxTypedLength_; }
 
-  // Asked while the pointer is over the box: true when it set the cursor
-  // shape itself.
-  // Waits for the name entry's pointer shape.
+  int32_t GetCaretIndex() const { return CaretIndex(); }
+  const std::string& GetShownText() const { return shownText_; }
+  bool IsCaretVisible() const { return caretVisible_; }
+
+  // Asked while the pointer is over the box: selects the I-beam shape and
+  // answers true.
   virtual bool UpdateCursor(Cursor* cursor);
 
+  // Caret and selection steps.
+  void MoveCaretLeft();
+  void MoveCaretRight();
+  void StartSelection();
+  void ClearSelection();
+  void DeleteSelection();
+  void ToggleCaret();
+
  private:
+  // The edit waiting for the next draw.
+  enum : int32_t {
+    kPendingNone = 0,
+    kPendingPlace,
+    kPendingDrag,
+    kPendingPaste,
+    kPendingCopy,
+    kPendingSelectLeft,
+    kPendingSelectRight,
+    kPendingSelectHome,
+    kPendingSelectEnd,
+    kPendingSelectDown,
+    kPendingLeft,
+    kPendingRight,
+    kPendingDelete,
+    kPendingHome,
+    kPendingEnd,
+    kPendingClearSelection,
+  };
+
+  int32_t CaretIndex() const { return firstVisible_ + caretColumn_; }
+  int32_t Length() const;
+  // Caret and anchor back inside the text: a shorter SetText may have left
+  // them past its end.
+  void ClampCaret();
+  // The caret's step back when a deletion leaves it before the first
+  // visible character.
+  void StepBackAfterDelete();
+  bool HandleKey(const Event& event);
+  bool HandleMouse(const Event& event);
+  bool IsInside(int32_t px, int32_t py);
+  void Backspace();
+  void Type(char character);
+  void Paste();
+  void Copy();
+  // The column under the stored mouse x: -1 left of the box, the length
+  // right of the text, else before the character under it.
+  int32_t ColumnAt(Canvas* canvas, int32_t boxX) const;
+  void ApplyPendingAction(Canvas* canvas, int32_t boxX);
+
   int32_t focusState_ = kFocused;
   Font* font_ = nullptr;
   std::string text_;

@@ -27,11 +27,16 @@ class HScoreTable : public Container {
 
   bool IsA(uint32_t code) const override;
 
-  // Waits for the high-score entry of a finished game.
+  // A new row for the profile, placed below every row with an equal or
+  // higher score. True when it went above the last row; false when it was
+  // appended at the bottom, and false with nothing added for an empty
+  // table or a null profile. The rows are laid out again.
   bool InsertProfile(PlayerProfile* profile);
-  // Waits for the high-score scrolling.
+  // Moves the first visible row by delta (kept within the rows), shows ten
+  // rows from it, 26 pixels apart from the table's x and y, and hides the
+  // others.
   void Scroll(int32_t delta);
-  // Waits for the high-score scrolling.
+  // Both arrows normal with more than ten rows, else disabled.
   void UpdateArrowButtons();
 
   // Stores the font and gives it to every row child.

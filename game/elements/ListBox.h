@@ -11,6 +11,8 @@
 #include "framework/core/DynArray.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Canvas;
+class Event;
 class Font;
 class Game;
 class Texture;
@@ -33,6 +35,10 @@ class ListBox : public Control {
   ~ListBox() override;
 
   bool IsA(uint32_t code) const override;
+  // The visible rows: text, gender icon (not for row 0) and highlight.
+  void Draw(Canvas* canvas) override;
+  // Up and Down while focused, their releases, left presses inside.
+  bool HandleEvent(const Event& event) override;
 
   // Append a row, not selected; nothing is invalidated. The first integer
   // of the long form is ignored. A null text is an empty one.
@@ -48,12 +54,21 @@ class ListBox : public Control {
   // Index of the first row whose text equals the given one, -1 when none.
   int32_t FindRow(const char* text) const;
 
-  // Waits for the players list's selection.
+  // Selects the row (the nearest existing one for an index out of range)
+  // and scrolls it into view as that many Down presses would.
   void SelectRow(int32_t index);
-  // Waits for the players list's arrow keys.
+  // Focuses the list and moves the selection one row (2 up, 3 down; any
+  // other direction only keeps it in range and in view).
   void MoveSelection(int32_t direction);
-  // Waits for the player deletion.
+  // Removes the row; a selected row hands the selection to the one above.
+  // Nothing for an index out of range.
   void RemoveRow(int32_t index);
+  // One step of the selection with the current move mode, scrolling it
+  // into view.
+  void StepSelection();
+  // Selects the visible row under the point (the parent's coordinates);
+  // row 0 opens the new-player dialog.
+  void ClickAt(int32_t px, int32_t py);
 
   // Invalidates.
   void SetFont(Font* font);
@@ -67,8 +82,18 @@ class ListBox : public Control {
   Game* GetOwner() const { return owner_; }
   int32_t GetFocus() const { return focus_; }
   int32_t GetScrollOffset() const { return scrollOffset_; }
+  void SetScrollOffset(int32_t offset) { scrollOffset_ = offset > 0 ? offset : 0; }
+  int32_t GetMoveMode() const { return moveMode_; }
 
  private:
+  static const int32_t kRowPitch = 28;
+  // The visible area ends this far above the bottom.
+  static const int32_t kBottomMargin = 4;
+
+  void SetRowFlags(int32_t selected);
+  void ClampScroll();
+  bool IsInside(int32_t px, int32_t py);
+
   int32_t moveMode_ = kMoveNone;
   int32_t focus_ = 1;
   Font* font_ = nullptr;

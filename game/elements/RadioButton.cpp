@@ -17,8 +17,39 @@ CheckBox* RadioButton::GetMirrorCheckbox(int32_t index) const {
   return index >= 0 && index < kMirrorCount ? mirrors_[index] : nullptr;
 }
 
-// Waits for the gender choice of the new-player dialog.
-void RadioButton::CheckMirror(int32_t, bool) {}
+void RadioButton::CheckMirror(int32_t index, bool on) {
+  CheckBox* mirror = GetMirrorCheckbox(index);
+  if (mirror) mirror->SetState(on ? CheckBox::kOn : CheckBox::kOff);
+}
+
+CheckBox* RadioButton::CheckBoxAt(int32_t index) const {
+  Control* child = GetChild(index);
+  return child && child->IsA(kTypeCheckBox) ? static_cast<CheckBox*>(child) : nullptr;
+}
+
+void RadioButton::Update(float seconds) {
+  Container::Update(seconds);
+  const int32_t count = GetChildCount();
+  bool anyTicked = false;
+  for (int32_t i = 0; i < count; ++i) {
+    CheckBox* box = CheckBoxAt(i);
+    if (!box || box->GetState() != CheckBox::kOn) continue;
+    anyTicked = true;
+    if (i == selected_) continue;
+    CheckBox* previous = CheckBoxAt(selected_);
+    if (previous) previous->SetState(CheckBox::kOff);
+    CheckMirror(selected_, false);
+    selected_ = i;
+    CheckMirror(i, true);
+    return;
+  }
+  if (anyTicked) return;
+  // Nothing ticked: the choice stays (a box cannot be cleared by a click).
+  CheckBox* current = CheckBoxAt(selected_);
+  if (!current) return;
+  current->SetState(CheckBox::kOn);
+  CheckMirror(selected_, true);
+}
 
 void GameElementFactory::ReadRadioButtonAttributes(Node*, Node* node, const AttributeList& attributes,
                                                    IdMap& ids, int pass) {

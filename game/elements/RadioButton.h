@@ -18,6 +18,10 @@ class RadioButton : public Container {
   ~RadioButton() override;
 
   bool IsA(uint32_t code) const override;
+  // Follows the first newly ticked box (clearing the old choice and moving
+  // the mirrors), or ticks the chosen box again when none is ticked.
+  // Nothing without children or with the choice past them.
+  void Update(float seconds) override;
 
   // The selected child's index (the gender code); 0 at first.
   int32_t GetSelected() const { return selected_; }
@@ -25,10 +29,14 @@ class RadioButton : public Container {
   // (GetMirrorCheckbox answers null).
   void SetMirrorCheckbox(int32_t index, CheckBox* box);
   CheckBox* GetMirrorCheckbox(int32_t index) const;
-  // Waits for the gender choice of the new-player dialog.
+  // Mirror i ticked (on) or cleared; nothing for a null mirror or an index
+  // outside 0 to 2.
   void CheckMirror(int32_t index, bool on);
 
  private:
+  // The child at index when it is a check box, else null.
+  CheckBox* CheckBoxAt(int32_t index) const;
+
   CheckBox* mirrors_[kMirrorCount] = {};
   int32_t selected_ = 0;
 };
