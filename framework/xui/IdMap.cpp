@@ -14,6 +14,9 @@ Node* IdMap::Find(const char* id) const {
   if (id == nullptr) return nullptr;
   auto found = nodes_.find(id);
   if (found != nodes_.end()) return found->second;
-  if (id[0] != '\0') ++misses_;
+  if (id[0] != '\0') {
+    ++misses_;
+    missed_.insert(id);
+  }
   return nullptr;
 }

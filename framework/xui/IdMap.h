@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 class Node;
@@ -22,8 +23,11 @@ class IdMap {
   // How many lookups of a non-empty id found nothing: the references a
   // document names but does not hold.
   int GetMissCount() const { return misses_; }
+  // The ids of those lookups.
+  const std::set<std::string>& GetMissedIds() const { return missed_; }
 
  private:
   std::map<std::string, Node*> nodes_;
   mutable int misses_ = 0;
+  mutable std::set<std::string> missed_;
 };

@@ -327,7 +327,9 @@ TEST_F(DemoAudioTest, DocumentsLoadWithEveryResourceWhole) {
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(root->IsA(kTypeDocument));
     // Every reference of the document names an element it holds.
-    EXPECT_EQ(loader.GetIdMap().GetMissCount(), 0);
+    std::string missed;
+    for (const std::string& id : loader.GetIdMap().GetMissedIds()) missed += " " + id;
+    EXPECT_EQ(loader.GetIdMap().GetMissCount(), 0) << "unresolved:" << missed;
     std::map<std::string, std::string> uriOfTexture;
     std::vector<Element> elements = Elements(name);
     for (const Element& e : elements)
