@@ -678,6 +678,8 @@ class Game {
   // Players, profile and options:
 
   // Intro:
+  friend class IntroTestAccess;
+
  public:
   // The version the intro writes into the first logo.
   void SetVersionParts(const VersionParts& parts) { versionParts_ = parts; }
