@@ -16,5 +16,3 @@ void Game::StopTimeWarningSound() {}
 void Game::OnTimeUp() {}
 // Waits for the side panel's clock.
 void Game::SetClockPaused(bool) {}
-// Waits for the profile release.
-void Game::ReleaseProfile() {}
