@@ -654,6 +654,9 @@ class Game {
   int GetSoundVolume() const { return soundVolume_; }
   bool GetAutoHints() const { return autoHints_; }
   bool GetHardwareAcceleration() const { return hardwareAcceleration_; }
+  // Flags the loaded profile sets.
+  bool GetUnlimitedFinishedFlag() const { return unlimitedFinished_; }
+  bool GetGameCompletedFlag() const { return gameCompleted_; }
 
  private:
   // The save folder (the executable's folder when it is empty) + name.
