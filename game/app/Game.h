@@ -644,6 +644,9 @@ class Game {
   // and the first letter of an exact "players" or "highscore" so written;
   // then ".qve". Every other name maps to itself plus ".qve".
   static std::string ProfileFileName(const std::string& userName);
+  // A text for a save file's attribute value: '&', '<', '>', '"', tab,
+  // line feed and carriage return as character references.
+  static std::string EscapedAttribute(const std::string& text);
   // Writes "options.qvo"; true when it was written.
   bool WriteOptionsFile();
   PlayerProfile* GetCurrentProfile() const { return profile_; }

@@ -31,20 +31,6 @@ Container* OverlayPanel(LeaveDialog* dialog) {
   return overlay && overlay->IsA(kTypeContainer) ? static_cast<Container*>(overlay) : nullptr;
 }
 
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c; break;
-    }
-  }
-  return out;
-}
-
 // The first player row (row 0 is the new-player row) with the text, or row
 // 0 when there is none.
 int32_t PlayerRowOf(const ListBox* list, const std::string& name) {
@@ -105,7 +91,7 @@ bool Game::SavePlayers() {
   file.Printf("<xui>\n");
   for (int32_t i = 0; i < players_.GetCount(); ++i) {
     const PlayerOnList* entry = players_[i];
-    file.Printf("<qvx:playeronlist name=\"%s\" gender=\"%d\"", Escaped(entry->GetName()).c_str(),
+    file.Printf("<qvx:playeronlist name=\"%s\" gender=\"%d\"", EscapedAttribute(entry->GetName()).c_str(),
                 entry->GetGender());
     file.Printf(entry->IsDefault() ? " default=\"true\"" : " default=\"false\"");
     file.Printf("/>\n");

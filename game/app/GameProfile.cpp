@@ -31,23 +31,6 @@ const char kFontLines[] =
     "<texture id=\"fnt_dialogdata01_tex\" uri=\"fnt_dialogdata01.png\"/>\n"
     "<font id=\"fnt_dialogdata01\" tex=\"fnt_dialogdata01_tex\" spacing=\"0.92\"/>\n";
 
-// An attribute value: the four characters XML gives a meaning to are
-// written as entities, so the reader gives back the same text.
-std::string Escaped(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c; break;
-    }
-  }
-  return out;
-}
-
 std::string Joined(const PlayerProfile::TextList& names) {
   std::string text;
   for (int32_t i = 0; i < names.GetCount(); ++i) {
@@ -58,6 +41,22 @@ std::string Joined(const PlayerProfile::TextList& names) {
 }
 
 const char* TrueFalse(bool on) { return on ? "true" : "false"; }
+
+// A level-mode scene whose container id would be one the file gives
+// another container (a hand-edited file may name any scene) is not
+// written: read back, it would take that container's labels.
+bool IsStorableScene(const std::string& name, bool unlimited) {
+  if (unlimited) return true;
+  return name != "bestscore" && name != "besttime" && name.compare(0, 10, "unlimited_") != 0;
+}
+
+PlayerProfile::TextList StorableScenes(const PlayerProfile* profile, bool unlimited) {
+  PlayerProfile::TextList names = profile->GetSceneNames(unlimited);
+  PlayerProfile::TextList kept;
+  for (int32_t i = 0; i < names.GetCount(); ++i)
+    if (IsStorableScene(names[i], unlimited)) kept.Append(names[i]);
+  return kept;
+}
 
 // Numbers go to the file with a '.' whatever locale the process runs in.
 class CNumbers {
@@ -96,6 +95,25 @@ static bool SaveTextThroughWriter(const std::string& path, const std::function<v
   }
   std::free(text);
   return ok;
+}
+
+std::string Game::EscapedAttribute(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      // The reader turns these into blanks unless they are references.
+      case '\t': out += "&#9;"; break;
+      case '\n': out += "&#10;"; break;
+      case '\r': out += "&#13;"; break;
+      default: out += c; break;
+    }
+  }
+  return out;
 }
 
 std::string Game::ProfileFileName(const std::string& userName) {
@@ -146,8 +164,8 @@ void Game::WriteProfileElement(std::FILE* file) {
   if (!newPlayerInProgress_ && eyeSpyArea_) {
     p->SetSceneItems(eyeSpyArea_->GetSceneName(), eyeSpyArea_->GetUnfoundItemNames(), unlimited);
   }
-  std::string unlimitedScenes = Escaped(Joined(p->GetSceneNames(true)));
-  std::string levelScenes = Escaped(Joined(p->GetSceneNames(false)));
+  std::string unlimitedScenes = EscapedAttribute(Joined(StorableScenes(p, true)));
+  std::string levelScenes = EscapedAttribute(Joined(StorableScenes(p, false)));
   if (mode_ != kModeMainMenu && sidePanel_) {
     if (Score* score = sidePanel_->GetScore()) {
       if (unlimited) {
@@ -174,7 +192,7 @@ void Game::WriteProfileElement(std::FILE* file) {
                "<qvx:playerprofile x=\"%d\" y=\"%d\" w=\"%d\" h=\"%d\" clues=\"%d\" level=\"%d\" "
                "score=\"%d\" username=\"%s\" ",
                550, 26, 250, 150, p->GetClues(), p->GetLevel(), p->GetScore(),
-               Escaped(p->GetUserName()).c_str());
+               EscapedAttribute(p->GetUserName()).c_str());
   std::fprintf(file, " levelscore=\"%d\" time=\"%f\"  leveltime=\"%f\" ", p->GetLevelScore(),
                static_cast<double>(p->GetTime()), static_cast<double>(p->GetLevelTime()));
   std::fputs(" font=\"fnt_dialogdata01\" string1=\"@ID_PLAYER_DT\" string2=\"@ID_PLAYER_CLUES\" "
@@ -198,14 +216,14 @@ void Game::WriteProfileElement(std::FILE* file) {
                p->GetUnlimitedScore(), static_cast<double>(p->GetUnlimitedTime()),
                unlimitedScenes.c_str());
   if (!unlimited) {
-    std::fprintf(file, " setsinscene=\"%s\"", Escaped(p->GetSetsInScene()).c_str());
+    std::fprintf(file, " setsinscene=\"%s\"", EscapedAttribute(p->GetSetsInScene()).c_str());
   } else if (currentLevel_) {
     std::fputs(" setsinscene=\"", file);
     for (int32_t i = 0; i < 21; ++i)
       std::fprintf(file, i == 0 ? "%d" : ",%d", currentLevel_->GetSetsLeft(i));
     std::fputc('"', file);
   }
-  std::fprintf(file, " keyspicked=\"%s\" ", Escaped(Joined(p->GetPickedKeys())).c_str());
+  std::fprintf(file, " keyspicked=\"%s\" ", EscapedAttribute(Joined(p->GetPickedKeys())).c_str());
   const struct {
     const char* name;
     bool on;
@@ -250,20 +268,20 @@ void Game::WriteProfileContainers(std::FILE* file) {
     for (int32_t i = 0; i < records.GetCount(); ++i) {
       const Rect& at = records[i].GetStoredBounds();
       std::fprintf(file, "<label caption=\"%s\" x=\"%d\" y=\"%d\"/>\n",
-                   Escaped(records[i].GetCaption()).c_str(), at.x, at.y);
+                   EscapedAttribute(records[i].GetCaption()).c_str(), at.x, at.y);
     }
   }
   std::fputs("</qvx:container>\n", file);
   if (!profile_) return;
   for (int pass = 0; pass < 2; ++pass) {
     bool unlimited = pass == 1;
-    PlayerProfile::TextList scenes = profile_->GetSceneNames(unlimited);
+    PlayerProfile::TextList scenes = StorableScenes(profile_, unlimited);
     for (int32_t i = 0; i < scenes.GetCount(); ++i) {
       std::fprintf(file, unlimited ? "<qvx:container id=\"unlimited_%s\">\n" : "<qvx:container id=\"%s\">\n",
-                   Escaped(scenes[i]).c_str());
+                   EscapedAttribute(scenes[i]).c_str());
       PlayerProfile::TextList items = profile_->GetSceneItems(scenes[i], unlimited);
       for (int32_t j = 0; j < items.GetCount(); ++j)
-        std::fprintf(file, "<label caption=\"%s\"/>\n", Escaped(items[j]).c_str());
+        std::fprintf(file, "<label caption=\"%s\"/>\n", EscapedAttribute(items[j]).c_str());
       std::fputs("</qvx:container>\n", file);
     }
   }
