@@ -4,6 +4,7 @@
 // again: the numbers stay in their ranges and the two writes agree.
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -53,7 +54,7 @@ void CheckRanges(const PlayerProfile* p) {
   if (p->GetRank() > 15 || p->GetObjKeyHint() > 6) std::abort();
   for (int i = 0; i < PlayerProfile::kBestTimeCount; ++i) {
     float t = p->GetBestTime(i);
-    if (!(t == t) || t > 3.5e38f || t < -3.5e38f) std::abort();
+    if (!std::isfinite(t)) std::abort();
   }
 }
 
