@@ -34,8 +34,8 @@ Game::~Game() {
 
 void Game::InitAudioAndBuffers() {
   MuteLog();
-  // The music and sound volumes wait for the options: until then the mixer
-  // keeps its full global volumes.
+  ApplyMusicVolume();
+  ApplySoundVolume();
   capture_.Resize(Document::kScreenWidth, Document::kScreenHeight, 0);
   capture_.SetAlpha(255, 0);
   elementLayer_.Resize(Document::kScreenWidth, Document::kScreenHeight, 0);

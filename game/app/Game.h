@@ -386,7 +386,7 @@ class Game {
   // Reads "players.qve", fills the list box and loads the default player.
   void LoadPlayers();
   // Writes "players.qve"; a file that cannot be opened is skipped.
-  void SavePlayers();
+  bool SavePlayers();
   // The players dialog's select and delete commands.
   void SelectPlayer();
   void DeletePlayer();
@@ -401,7 +401,7 @@ class Game {
   // True for an empty text or one of blanks only.
   static bool IsBlankName(const std::string& text);
   // With a current profile, writes its file and then the high-score file.
-  void SaveAll();
+  bool SaveAll();
   // Pieces of the profile file; nothing without a current profile.
   void WriteProfileElement(std::FILE* file);
   void WriteBestScores(std::FILE* file);
@@ -676,6 +676,43 @@ class Game {
  private:
 
   // Players, profile and options:
+ public:
+  // The profile file name of a player: the name with '/', '\\', ':', '~',
+  // control bytes and 0x7F written as '~' and two upper-case hex digits,
+  // and the first letter of an exact "players" or "highscore" so written;
+  // then ".qve". Every other name maps to itself plus ".qve".
+  static std::string ProfileFileName(const std::string& userName);
+  // A text for a save file's attribute value: '&', '<', '>', '"', tab,
+  // line feed and carriage return as character references.
+  static std::string EscapedAttribute(const std::string& text);
+  // Writes "options.qvo"; true when it was written.
+  bool WriteOptionsFile();
+  PlayerProfile* GetCurrentProfile() const { return profile_; }
+  int GetPlayerCount() const { return players_.GetCount(); }
+  // Null outside 0 to count - 1.
+  PlayerOnList* GetPlayer(int index) const;
+  int GetMusicVolume() const { return musicVolume_; }
+  int GetSoundVolume() const { return soundVolume_; }
+  bool GetAutoHints() const { return autoHints_; }
+  bool GetHardwareAcceleration() const { return hardwareAcceleration_; }
+  // Flags the loaded profile sets.
+  bool GetUnlimitedFinishedFlag() const { return unlimitedFinished_; }
+  bool GetGameCompletedFlag() const { return gameCompleted_; }
+
+ private:
+  // The save folder (the executable's folder when it is empty) + name.
+  std::string SavePath(const std::string& name) const;
+  static bool FileExists(const std::string& path);
+  // Renames a file that exists but could not be read to path + ".bad".
+  static void KeepDamagedFile(const std::string& path);
+  // The options dialog's two check boxes and two sliders; takeSliders
+  // gives the volume sliders the game.
+  void FindOptionControls(Dialog* dialog, bool takeSliders);
+  // Takes the first player profile child out of the map; one that is not
+  // the current profile is deleted.
+  void RemoveShownProfile();
+  // Clears the links of the bound elements to the profile.
+  void UnlinkProfile(PlayerProfile* profile);
 
   // Intro:
   friend class IntroTestAccess;

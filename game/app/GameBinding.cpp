@@ -266,6 +266,8 @@ void Game::BindUi(const std::string& name) {
 }
 
 void Game::UnbindUi() {
+  // The profile shown on the map goes before the map does.
+  ReleaseProfile();
   UnloadScene();
   if (environmentRoot_) {
     root_.RemoveChild(environmentRoot_);

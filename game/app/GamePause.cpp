@@ -187,5 +187,3 @@ void Game::SetClockPaused(bool paused) {
   if (Clock* clock = sidePanel_->GetClock()) clock->SetPaused(paused);
 }
 
-// Waits for the profile release.
-void Game::ReleaseProfile() {}

@@ -1,8 +1,14 @@
 #include "game/elements/PlayerProfile.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "framework/core/Container.h"
+#include "game/app/Game.h"
+#include "game/elements/Map.h"
 #include "game/elements/GameElementFactory.h"
 #include "game/elements/GameNumbers.h"
 
@@ -15,6 +21,31 @@ PlayerProfile::PlayerProfile() : Control(kTypePlayerProfile) {
 PlayerProfile::~PlayerProfile() {}
 
 bool PlayerProfile::IsA(uint32_t code) const { return code == Node::GetType() || code == 3; }
+
+void PlayerProfile::Draw(Canvas* canvas) {
+  bool unlimited = owner_ && owner_->IsUnlimitedMode();
+  const Rect& at = GetStoredBounds();
+  auto line = [&](int32_t offset, const std::string& caption) {
+    text_.SetBounds(at.x, at.y + offset, 227, 20, true);
+    text_.SetCaption(caption);
+    Rect area;
+    text_.GetBounds(area, false);
+    text_.InvalidateRegion(Region(area));
+    text_.Paint(canvas);
+  };
+  line(0, strings_[0] + " " + userName_);
+  Node* parent = GetParent();
+  if (parent && parent->IsA(kTypeMap) && rank_ >= 1) {
+    if (Label* title = static_cast<Map*>(parent)->GetRankLabel(rank_ - 1)) line(16, title->GetCaption());
+  }
+  int64_t shownScore = unlimited ? int64_t(unlimitedScore_) : int64_t(levelScore_) + score_;
+  line(32, strings_[2] + " " + GroupDigits(shownScore));
+  if (unlimited) return;
+  char clues[32];
+  std::snprintf(clues, sizeof clues, "%lld of 20", static_cast<long long>(clues_) - 1);
+  line(48, strings_[1] + " " + clues);
+  if (gameReplayed_) line(64, strings_[3] + " " + GroupDigits(bestTotalScore_));
+}
 
 void PlayerProfile::SetFont(Font* font) {
   font_ = font;
@@ -180,12 +211,17 @@ void ReadBestScores(PlayerProfile* profile, Container* container) {
   }
 }
 
+// A time that is no finite float keeps "none" (9999) rather than reading
+// as a best time of 0.
 void ReadBestTimes(PlayerProfile* profile, Container* container) {
   if (!container) return;
   for (int32_t i = 0; i < container->GetChildCount() && i < PlayerProfile::kBestTimeCount; ++i) {
     Control* child = container->GetChild(i);
-    if (child && child->IsA(kTypeLabel))
-      profile->SetBestTime(i, ParseFraction(static_cast<Label*>(child)->GetCaption().c_str()));
+    if (!child || !child->IsA(kTypeLabel)) continue;
+    const char* caption = static_cast<Label*>(child)->GetCaption().c_str();
+    double value = std::strtod(caption, nullptr);
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) continue;
+    profile->SetBestTime(i, ParseFraction(caption));
   }
 }
 

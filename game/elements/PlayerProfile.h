@@ -41,6 +41,10 @@ class PlayerProfile : public Control {
   ~PlayerProfile() override;
 
   bool IsA(uint32_t code) const override;
+  // The player summary at the element's place: name, rank title, score,
+  // then (not in the unlimited mode) clues and, for a replayed game, the
+  // best total score, 16 pixels apart.
+  void Draw(Canvas* canvas) override;
 
   // Also the text element's font.
   void SetFont(Font* font);

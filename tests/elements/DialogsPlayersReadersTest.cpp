@@ -520,9 +520,10 @@ TEST_F(DialogsPlayersReaders, ProfileFileLandsInEveryField) {
   const int32_t kScores[20] = {10, 0, 30, 40, 50, 60, 70, 80, 90, 100,
                                110, 120, 130, 140, 150, 160, 170, 180, 190, 200};
   for (int i = 0; i < PlayerProfile::kBestScoreCount; ++i) EXPECT_EQ(p->GetBestScore(i), kScores[i]) << i;
-  // Best times: a non-finite caption reads 0; missing entries keep 9999.
+  // Best times: a non-finite caption keeps "none" (9999), as missing
+  // entries do.
   EXPECT_FLOAT_EQ(p->GetBestTime(0), 1.5f);
-  EXPECT_FLOAT_EQ(p->GetBestTime(1), 0.0f);
+  EXPECT_FLOAT_EQ(p->GetBestTime(1), 9999.0f);
   EXPECT_FLOAT_EQ(p->GetBestTime(2), 3.0f);
   for (int i = 3; i < PlayerProfile::kBestTimeCount; ++i) EXPECT_FLOAT_EQ(p->GetBestTime(i), 9999.0f) << i;
 

@@ -1,0 +1,78 @@
+// A players list file is outside input. The bytes are read as
+// "players.qve" by a windowless game whose environment has the players
+// dialog and its list box, written, read back and written again: the two
+// writes agree, and the rows follow the entries.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "framework/core/TypeFinder.h"
+#include "game/app/Game.h"
+#include "game/elements/ListBox.h"
+#include "game/elements/PlayerOnList.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::string text;
+  FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return text;
+  char chunk[4096];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, got);
+  std::fclose(in);
+  return text;
+}
+
+void WriteAll(const std::string& path, const uint8_t* data, size_t size) {
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) std::abort();
+  if (size) std::fwrite(data, 1, size, out);
+  std::fclose(out);
+}
+
+Game* g_game = nullptr;
+std::string g_environment;
+
+void StartGame() {
+  static char folder[] = "/tmp/qv-fuzz-players-XXXXXX";
+  if (!mkdtemp(folder)) std::abort();
+  setenv("XDG_DATA_HOME", folder, 1);
+  g_game = new Game;
+  g_environment = g_game->GetSaveFolder() + "envs.qve";
+  FILE* out = std::fopen(g_environment.c_str(), "wb");
+  if (!out) std::abort();
+  std::fputs("<xui><qvx:map id='map'/><container id='panel'><label/><label/><label/><label/>"
+             "<qvx:listbox id='list'/><label/><label/><label/><label/><label/><label/>"
+             "<label caption='New player'/></container>"
+             "<qvx:leavedialog/><qvx:leavedialog/><qvx:leavedialog overlay='panel'/></xui>\n",
+             out);
+  std::fclose(out);
+}
+
+ListBox* List() {
+  TypeFinder finder;
+  return static_cast<ListBox*>(finder.FindFirst(g_game->GetEnvironmentRoot(), kTypeListBox));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (!g_game) StartGame();
+  std::string path = g_game->GetSaveFolder() + "players.qve";
+  WriteAll(path, data, size);
+  // Binding reads the list (a fresh list box each time).
+  g_game->BindUi(g_environment);
+  std::remove((path + ".bad").c_str());
+  ListBox* list = List();
+  if (!list || list->GetRowCount() != g_game->GetPlayerCount() + 1) std::abort();
+  if (!g_game->SavePlayers()) std::abort();
+  std::string first = ReadAll(path);
+  g_game->BindUi(g_environment);
+  if (List()->GetRowCount() != g_game->GetPlayerCount() + 1) std::abort();
+  if (!g_game->SavePlayers()) std::abort();
+  if (ReadAll(path) != first) std::abort();
+  return 0;
+}
