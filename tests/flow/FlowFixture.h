@@ -165,7 +165,7 @@ class FlowTest : public testing::Test {
   void SetUp() override { Bind(FlowEnvironment()); }
 
   void Bind(const std::string& environment) {
-    game_.reset();
+    Release();
     PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
     game_.reset(new Game());
     game_->InitAudioAndBuffers();
@@ -180,8 +180,14 @@ class FlowTest : public testing::Test {
   }
 
   void TearDown() override {
-    game_.reset();
+    Release();
     players_.clear();
+  }
+
+  // The profile is the test's own: the game lets go of it before it goes.
+  void Release() {
+    if (game_) FlowTestAccess::Profile(*game_) = nullptr;
+    game_.reset();
   }
 
   Game& game() { return *game_; }

@@ -355,6 +355,8 @@ TEST_F(PendingActionsTest, EverythingRunsOverANearlyEmptyEnvironment) {
   for (const char* environment : {"<xui/>", "<xui><qvx:leavedialog/></xui>", "not a document"}) {
     SCOPED_TRACE(environment);
     Bind(environment);
+    // Code 30 binds the environment again, which lets go of the profile.
+    A::Profile(game()) = nullptr;
     for (int mode = 0; mode <= 7; ++mode) game().SetMode(mode);
     for (int code = -1; code <= 70; ++code) {
       A::Mode(game()) = code % 7;

@@ -140,9 +140,12 @@ TEST_F(PlayersListTest, ListWritersKeepTheOldFileOnEveryFailingStep) {
 
 TEST_F(PlayersListTest, NewPlayerDialogDisablesThePlayersButtons) {
   Game* game = Start();
-  NameBox()->SetText("typed");
+  // The dialog's fade takes its panel out of the tree: find the box first.
+  EditBox* box = NameBox();
+  ASSERT_NE(box, nullptr);
+  box->SetText("typed");
   game->ShowNewPlayerDialog(true);
-  EXPECT_EQ(NameBox()->GetText(), "");
+  EXPECT_EQ(box->GetText(), "");
   Container* panel = static_cast<Container*>(game->GetDialog(2)->GetOverlay());
   int buttons = 0;
   for (int32_t i = 0; i < panel->GetChildCount(); ++i) {

@@ -44,8 +44,11 @@ class RestartTest : public PlayersTest {
 TEST_F(RestartTest, APlayerMadeInOneRunIsTheNextRunsPlayer) {
   GameHost* host = Run();
   EXPECT_EQ(G()->GetCurrentProfile(), nullptr);
+  // The dialog's fade takes its panel out of the tree: find the box first.
+  EditBox* box = NameBox();
+  ASSERT_NE(box, nullptr);
   G()->ShowNewPlayerDialog(false);
-  NameBox()->SetText("Ann/Lee&Co");
+  box->SetText("Ann/Lee&Co");
   ASSERT_TRUE(G()->CreatePlayer());
   host->SaveAll();
   EXPECT_NE(Saved("players.qve").find("name=\"Ann/Lee&amp;Co\""), std::string::npos);
