@@ -112,6 +112,10 @@ class ProgramOnX : public ::testing::Test {
     ASSERT_FALSE(data.empty());
     program = installed + "quorvane";
     ASSERT_TRUE(CopyFile(QV_PROGRAM, program));
+    // The program's data lie beside it, as a player installs them.
+    for (const char* name : {"Resources.dll", "distributor.jpg", "distributormm.png"}) {
+      ASSERT_TRUE(CopyFile(std::string(QV_DEMO_GAME_DIR) + "/" + name, installed + name)) << name;
+    }
   }
   void TearDown() override {
     if (pid > 0) {
@@ -226,4 +230,23 @@ TEST_F(ProgramOnX, RunsSilentWhenSoundCannotStart) {
   ASSERT_NE(window, 0u) << ReadText(elsewhere + "stderr.txt");
   EXPECT_EQ(CloseAndWaitForExit(probe), 0);
   EXPECT_EQ(ReadText(elsewhere + "stderr.txt"), "Can't initialize BASS\n");
+}
+
+TEST_F(ProgramOnX, WithoutItsDataItSaysWhatIsMissingAndFails) {
+  ASSERT_EQ(unlink((installed + "Resources.dll").c_str()), 0);
+  Start("dummy");
+  XWindowProbe probe(server.name());
+  ASSERT_TRUE(probe.connected());
+  // It ends by itself, with status 1, naming the missing document.
+  int status = 0;
+  pid_t done = -1;
+  for (int i = 0; i < 400 && done != pid; ++i) {
+    done = waitpid(pid, &status, WNOHANG);
+    if (done != pid) usleep(25000);
+  }
+  ASSERT_EQ(done, pid) << "the program did not end";
+  pid = -1;
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(ReadText(elsewhere + "stderr.txt").find("envs.qve"), std::string::npos);
 }
