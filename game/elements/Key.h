@@ -57,9 +57,9 @@ class Key : public Image {
   bool FlightStep();
 
   // Where the key flies to, and the steps of the flight.
-  static const int32_t kTargetX = 75;
-  static const int32_t kTargetY = 520;
-  static const int32_t kFlightSteps = 25;
+  static constexpr int32_t kTargetX = 75;
+  static constexpr int32_t kTargetY = 520;
+  static constexpr int32_t kFlightSteps = 25;
 
  private:
   int32_t state_ = kStateInScene;
