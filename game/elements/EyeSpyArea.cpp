@@ -107,6 +107,8 @@ void EyeSpyArea::SetPlaylist(EyeSpyPlaylist* playlist) {
   FindParts();
 }
 
+// A group written in a container is kept, not listed as a child, so the
+// name effect is found one level down, in a container child.
 void EyeSpyArea::FindParts() {
   Container* scene = AsContainer(GetChild(0));
   if (!scene) return;
@@ -121,9 +123,6 @@ void EyeSpyArea::FindParts() {
       } else {
         FillEmpty(spareAnimation_, animation);
       }
-    } else if (child->IsA(kTypeGroup)) {
-      Group* group = static_cast<Group*>(static_cast<Node*>(child));
-      if (EyeSpyAnimation* animation = AsAnimation(group->GetChild(0))) nameEffect_ = animation;
     } else if (child->IsA(kTypeEyeSpyPlaylist)) {
       if (!playlist_) playlist_ = static_cast<EyeSpyPlaylist*>(child);
     } else if (Container* inner = AsContainer(child)) {

@@ -192,7 +192,17 @@ TEST_F(EyeSpySceneTest, CollectingPutsRisingPicturesAndKeysBackAndCountsDoneSets
   ASSERT_FALSE(Click(17, 17));
   ASSERT_TRUE(Click(158, 58));
   EyeSpySet* setA = Picture(0)->GetSet();
+  // The hit put a name effect over the set's name, centred on it.
+  ASSERT_NE(setA->GetNameEffect(), nullptr);
+  ASSERT_NE(area_->GetNameEffect(), nullptr);
+  EXPECT_EQ(setA->GetNameEffect()->GetParent(), area_->GetNameEffect()->GetParent());
+  Rect s, e;
+  setA->GetBounds(s, false);
+  setA->GetNameEffect()->GetBounds(e, false);
+  EXPECT_EQ(e.y, s.y + s.height / 2 - e.height / 2);
   area_->CollectAll();
+  for (int i = 0; i < Playlist()->GetChildCount(); ++i)
+    EXPECT_EQ(static_cast<EyeSpySet*>(Playlist()->GetChild(i))->GetNameEffect(), nullptr);
   EXPECT_EQ(Picture(0)->GetParent(), Pictures());
   EXPECT_TRUE(Picture(0)->IsGone());
   EXPECT_EQ(key->GetParent(), Pictures());

@@ -92,11 +92,11 @@ ENVIRONMENT = """<?xml version="1.0" encoding="UTF-8"?>
         <container id="fx" x="0" y="0" w="800" h="600">
           <qvx:eyespyanimation id="found" tex="tanim" framew="8" frameh="8" w="8" h="8" flags="traverse"/>
         </container>
+        <qvx:eyespyanimation id="name" tex="tanim" framew="8" frameh="8" w="8" h="8" flags="traverse"/>
       </container>
       <qvx:eyespyanimation id="hint" tex="tanim" framew="8" frameh="8" w="8" h="8" flags="traverse"/>
       <qvx:eyespyanimation id="miss" tex="tanim" framew="8" frameh="8" w="8" h="8" flags="traverse"/>
       <qvx:eyespyanimation id="spare" tex="tanim" framew="8" frameh="8" w="8" h="8" flags="traverse"/>
-      <group><qvx:eyespyanimation id="name" tex="tanim" framew="8" frameh="8" w="8" h="8" flags="traverse"/></group>
       <qvx:eyespyplaylist id="playlist" x="0" y="0"/>
     </container>
   </qvx:eyespyarea>
