@@ -15,6 +15,8 @@ const float kPulseScale = 1.25f;
 const float kHalfPulse = 0.2f;
 const float kRiseStep = 0.5f;
 const float kFastestRise = -10.0f;
+// Sums of float steps land a hair short of their end.
+const float kScaleSlack = 1e-4f;
 
 // The integer part, plus one when the fraction is at least one half.
 int32_t RoundHalfUp(float value) {
@@ -123,7 +125,7 @@ void EyeSpyImage::Update(float seconds) {
   if (gone_ || phase_ == 0) return;
   if (phase_ == 1) {
     scale_ += scaleStep_;
-    if (scale_ > scaleTo_) scale_ = scaleTo_;
+    if (scale_ > scaleTo_ - kScaleSlack) scale_ = scaleTo_;
     if (scale_ >= scaleTo_) {
       phase_ = 2;
       scaleFrom_ = scaleTo_;
@@ -132,7 +134,7 @@ void EyeSpyImage::Update(float seconds) {
     }
   } else if (phase_ == 2) {
     scale_ += scaleStep_;
-    if (scale_ < scaleTo_) scale_ = scaleTo_;
+    if (scale_ < scaleTo_ + kScaleSlack) scale_ = scaleTo_;
     if (scale_ <= scaleTo_) {
       ++pulses_;
       if (pulses_ >= 2) {

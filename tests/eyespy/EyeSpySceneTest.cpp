@@ -4,9 +4,28 @@
 #include "framework/core/Container.h"
 #include "framework/core/Group.h"
 #include "game/elements/EyeSpyAnimation.h"
+#include "driver/PlatformDriver.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Texture.h"
 #include "tests/eyespy/SceneFixture.h"
 
 namespace {
+
+// An opaque blue target, drawn on as the game draws.
+void BlueTarget(Texture* target, int size) {
+  PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
+  target->Resize(size, size, 0);
+  DriverSurface* s = target->GetSurface();
+  for (int y = 0; y < size; ++y) {
+    uint8_t* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < size; ++x) {
+      row[4 * x] = 0;
+      row[4 * x + 1] = 0;
+      row[4 * x + 2] = 255;
+      row[4 * x + 3] = 255;
+    }
+  }
+}
 
 int ChildCount(Control* control) {
   return control && control->IsA(kTypeContainer) ? static_cast<Container*>(control)->GetChildCount()
@@ -83,6 +102,23 @@ TEST_F(EyeSpySceneTest, FoundPictureRisesOffTheTopAndItsSetFades) {
   EyeSpyImage* a = Picture(0);
   EyeSpySet* set = a->GetSet();
   ASSERT_FALSE(Click(17, 17));
+  // Five updates grow it to 1.25 around its centre (20, 20).
+  for (int i = 0; i < 5; ++i) a->Update(0.033f);
+  EXPECT_FLOAT_EQ(a->GetScale(), 1.25f);
+  Rect grown;
+  a->GetBounds(grown, false);
+  EXPECT_EQ(grown, Rect(8, 8, 25, 25));
+  // Drawn as a scaled copy of that size.
+  Texture target;
+  BlueTarget(&target, 64);
+  {
+    Canvas canvas(&target);
+    canvas.SetClip(0, 0, 64, 64);
+    a->Draw(&canvas);
+  }
+  PlatformDriver::DisableStates(0xFFFFFFFF);
+  EXPECT_GT(target.GetPixelComponent(20, 20, 0), 100);
+  EXPECT_EQ(target.GetPixelComponent(9, 9, 0), 0);  // its clear margin, scaled
   // 20 pulse updates, then the rise after 0.85 seconds.
   int updates = 0;
   while (!a->IsGone() && updates < 500) {
@@ -125,6 +161,26 @@ TEST_F(EyeSpySceneTest, HintLandsOnAnUnfoundPictureAndNeverWhenAllAreFound) {
   ASSERT_FALSE(Click(97, 17));
   area_->ShowHint();
   EXPECT_FALSE(hint->HasFlags(kFlagRender));
+}
+
+TEST_F(EyeSpySceneTest, AnAnimationPastItsLastFrameDrawsNothing) {
+  LoadTestScene();
+  EyeSpyAnimation* hint = area_->GetHintAnimation();
+  ASSERT_EQ(hint->GetFrameCount(), 4);
+  hint->SetPosition(0, 0);
+  Texture target;
+  BlueTarget(&target, 16);
+  Canvas canvas(&target);
+  canvas.SetClip(0, 0, 16, 16);
+  for (int frame : {4, 5}) {
+    hint->SetFrame(frame);
+    hint->Draw(&canvas);
+    EXPECT_EQ(target.GetPixelComponent(2, 2, 0), 0) << frame;
+  }
+  hint->SetFrame(3);
+  hint->Draw(&canvas);
+  PlatformDriver::DisableStates(0xFFFFFFFF);
+  EXPECT_EQ(target.GetPixelComponent(2, 2, 0), 255);
 }
 
 TEST_F(EyeSpySceneTest, KeyClicksPickOnlyOnPaintedPixels) {
