@@ -1,4 +1,5 @@
 // Clicks, hints, keys and loading in the test scene bound to a game.
+#include <set>
 #include <string>
 
 #include "framework/core/Container.h"
@@ -315,6 +316,22 @@ TEST_F(EyeSpySceneTest, RefusedNamesLoadNothing) {
   game_->LoadSceneByName("nothere");
   EXPECT_EQ(area_->GetPlaylist(), placeholderPlaylist_);
   EXPECT_EQ(area_->GetPicturesContainer(), placeholderObjects_);
+}
+
+TEST_F(EyeSpySceneTest, TheMapsSceneButtonGivesTheTitleAndTheSceneTableTheNames) {
+  LoadTestScene();
+  EXPECT_EQ(area_->GetSceneTitle(), "Test room");
+  EXPECT_EQ(area_->GetSceneName(), "test");
+  std::set<std::string> names;
+  for (int i = 0; i < Playlist()->GetVisibleCount(); ++i)
+    names.insert(Playlist()->GetVisibleSet(i)->GetCurrentName().GetCaption());
+  EXPECT_EQ(names, (std::set<std::string>{"Alpha", "Bravo", "Charlie"}));
+  // The key is told the side panel it flies to (none here) and is shown.
+  ASSERT_NE(SceneKey(), nullptr);
+  EXPECT_TRUE(SceneKey()->HasFlags(kFlagsShown));
+  // No scene button names "bare": the title stays.
+  game_->LoadSceneByName("bare");
+  EXPECT_EQ(area_->GetSceneTitle(), "Test room");
 }
 
 TEST_F(EyeSpySceneTest, SceneWithoutItemListKeepsThePlaylistPlaceholder) {

@@ -85,6 +85,10 @@ BARE = """<?xml version="1.0" encoding="UTF-8"?>
 ENVIRONMENT = """<?xml version="1.0" encoding="UTF-8"?>
 <xui>
   <texture id="tanim" uri="anim.png"/>
+  <qvx:map id="map" x="0" y="0" flags="traverse">
+    <qvx:scenebutton name="other" caption="Elsewhere" x="0" y="0" w="10" h="10"/>
+    <qvx:scenebutton name="test" caption="Test room" x="20" y="0" w="10" h="10"/>
+  </qvx:map>
   <qvx:eyespyarea id="area" x="0" y="0" w="800" h="600">
     <container id="scene" x="0" y="0" w="800" h="600">
       <container id="inner" x="0" y="0" w="800" h="600">
