@@ -419,3 +419,37 @@ TEST(KeyTest, KeyOnItsTargetWithNoAngleLandsInOneStep) {
   area.RemoveChild(key);
   delete key;
 }
+
+TEST_F(PlaylistTest, RestoredPictureComesHomeAtItsPlaceAndKeepsItsSpeed) {
+  Build(1);
+  EyeSpyImage* picture = sets_[0]->GetPictures()[0];
+  picture->StartFoundAnimation();
+  ASSERT_EQ(picture->GetParent(), area_.get());
+  for (int i = 0; i < 27; ++i) picture->Update(0.033f);  // the rise begins
+  float speed = picture->GetVelocity();
+  ASSERT_LT(speed, 0.0f);
+  ASSERT_FALSE(picture->IsGone());
+  area_->Reset();  // restores the pictures of its pictures container only
+  EXPECT_TRUE(picture->IsFound());
+  picture->Restore();
+  EXPECT_EQ(picture->GetParent(), pictures_);
+  EXPECT_FALSE(picture->IsFound());
+  Rect b;
+  picture->GetBounds(b, false);
+  EXPECT_EQ(b.y, 0);
+  EXPECT_FLOAT_EQ(picture->GetVelocity(), speed);
+  EXPECT_FLOAT_EQ(picture->GetDelay(), EyeSpyImage::kRiseDelay);
+}
+
+TEST(EyeSpyImageTest, WithoutAnAreaAFoundPictureStaysInItsContainer) {
+  Container box;
+  EyeSpyImage* picture = new EyeSpyImage;
+  box.AddChild(picture);
+  picture->SetBounds(5, 5, 10, 10, false);
+  picture->StartFoundAnimation();
+  EXPECT_EQ(picture->GetParent(), &box);
+  EXPECT_EQ(picture->GetHome(), nullptr);
+  picture->Collect();  // no set: nothing to tell
+  EXPECT_EQ(picture->GetParent(), &box);
+  EXPECT_TRUE(picture->IsGone());
+}
