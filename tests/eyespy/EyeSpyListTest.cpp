@@ -282,7 +282,8 @@ TEST_F(FoundRecordsTest, CaptionsCarryTheSceneAndNoNumberWithoutAProfile) {
   name.SetCaption("cup");
   area_->AddFoundRecord(name, 12, 34);
   ASSERT_EQ(area_->GetFoundRecords().GetCount(), 1);
-  const Label& record = area_->GetFoundRecords()[0];
+  const DynArray<Label> records = area_->GetFoundRecords();
+  const Label& record = records[0];
   EXPECT_EQ(record.GetCaption(), "cup (cafe) ");
   EXPECT_EQ(record.GetStoredBounds(), Rect(12, 34, 100, 10));
 }

@@ -90,7 +90,8 @@ TEST_F(EyeSpySceneTest, ClicksFindPicturesByTheirPaintedPixels) {
     }
     ASSERT_EQ(area_->GetFoundRecords().GetCount(), c.records);
     if (c.records > 0) {
-      const Label& record = area_->GetFoundRecords()[0];
+      const DynArray<Label> records = area_->GetFoundRecords();
+      const Label& record = records[0];
       // No profile: no bracket part.
       std::string name = c.picture == 1 ? "Bravo" : "Alpha";
       EXPECT_EQ(record.GetCaption(), name + " (test) ");
