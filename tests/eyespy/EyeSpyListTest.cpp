@@ -454,3 +454,43 @@ TEST(EyeSpyImageTest, WithoutAnAreaAFoundPictureStaysInItsContainer) {
   EXPECT_EQ(picture->GetParent(), &box);
   EXPECT_TRUE(picture->IsGone());
 }
+
+TEST_F(PlaylistTest, IdleNoticeComesOnceAfterThirtySecondsUntilTheTimerIsReset) {
+  Build(1);
+  area_->Reset();
+  area_->Update(29.9f);
+  EXPECT_FALSE(area_->IsIdleFired());
+  area_->Update(0.2f);  // now at or below zero: the notice comes next update
+  EXPECT_FALSE(area_->IsIdleFired());
+  area_->Update(0.033f);
+  EXPECT_TRUE(area_->IsIdleFired());
+  area_->ResetIdleTimer(true);  // suppressed
+  for (int i = 0; i < 40; ++i) area_->Update(1.0f);
+  EXPECT_TRUE(area_->IsIdleFired());
+  area_->ResetIdleTimer(false);
+  EXPECT_FLOAT_EQ(area_->GetIdleSeconds(), 30.0f);
+  EXPECT_FALSE(area_->IsIdleFired());
+}
+
+TEST_F(PlaylistTest, CollectingCountsAdjacentFinishedSetsAndLeavesTheRest) {
+  Build(4);
+  area_->StartItemList();
+  ASSERT_EQ(list_->GetVisibleCount(), 4);
+  EyeSpySet* first = list_->GetVisibleSet(1);
+  EyeSpySet* second = list_->GetVisibleSet(2);
+  for (EyeSpySet* set : {first, second}) {
+    for (auto& entry : set->GetPictures()) entry.second->Collect();
+    EXPECT_EQ(set->GetState(), EyeSpySet::kStateFadingOut);
+  }
+  second->SetState(EyeSpySet::kStateFadedOut);
+  area_->CollectAll();
+  ASSERT_EQ(list_->GetVisibleCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NE(list_->GetVisibleSet(i), first);
+    EXPECT_NE(list_->GetVisibleSet(i), second);
+  }
+  // The saved item order names the two that are left.
+  DynArray<std::string> names = area_->GetUnfoundItemNames();
+  ASSERT_EQ(names.GetCount(), 2);
+  EXPECT_EQ(names[0], list_->GetVisibleSet(0)->GetCurrentName().GetCaption());
+}
