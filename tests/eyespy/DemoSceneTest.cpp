@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "driver/PlatformDriver.h"
 #include "driver/ResourceSource.h"
 #include "framework/render/Texture.h"
 #include "game/app/Game.h"
@@ -136,6 +137,48 @@ TEST_P(DemoSceneTest, TheKeyIsPickedOnItsPaintedMiddle) {
   key->GetBounds(b, false);
   EXPECT_TRUE(area_->HandleEvent(ButtonDown(b.x + 24, b.y + b.height / 2)));
   EXPECT_EQ(key->GetState(), Key::kStatePicked);
+  game_->UnloadScene();
+}
+
+TEST_P(DemoSceneTest, FramesDrawTheListedNamesOverTheScene) {
+  game_->LoadSceneByName(GetParam());
+  area_->SetFlags(kFlagsAll);
+  area_->StartItemList();
+  area_->SetState(EyeSpyArea::kStateFadingIn);
+  Texture screen;
+  PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
+  screen.Resize(800, 600, 0);
+  // The sets fade in one after another; the last one puts the scene in play.
+  for (int i = 0; i < 40; ++i) game_->Frame(&screen, 0.033f, nullptr);
+  EXPECT_EQ(area_->GetState(), EyeSpyArea::kStatePlay);
+  EyeSpySet* set = area_->GetPlaylist()->GetVisibleSet(0);
+  Rect b;
+  set->GetBounds(b, false);
+  EXPECT_EQ(b.y, 131);
+  // Some pixel of the first name is painted light.
+  bool text = false;
+  for (int y = b.y; y < b.y + b.height && !text; ++y)
+    for (int x = b.x; x < b.x + b.width && !text; ++x)
+      text = screen.GetPixelComponent(x, y, 0) > 200 && screen.GetPixelComponent(x, y, 1) > 200;
+  EXPECT_TRUE(text);
+  // The backdrop is drawn where it lies.
+  EXPECT_GT(screen.GetPixelComponent(400, 590, 3), 0);
+  // A found picture pulses through frames (its scaled copy drawn) and rises.
+  EyeSpyImage* picture = set->GetPictures()[0];
+  int px = 0, py = 0;
+  Rect p;
+  picture->GetBounds(p, false);
+  Texture* texture = picture->GetTexture();
+  for (py = 0; py < texture->GetHeight(); ++py) {
+    for (px = 0; px < texture->GetWidth(); ++px)
+      if (texture->GetPixelComponent(px, py, 3) > 0) break;
+    if (px < texture->GetWidth()) break;
+  }
+  game_->DispatchEvent(ButtonDown(p.x + px, p.y + py));
+  EXPECT_TRUE(picture->IsFound());
+  for (int i = 0; i < 200 && !picture->IsGone(); ++i) game_->Frame(&screen, 0.033f, nullptr);
+  EXPECT_TRUE(picture->IsGone());
+  PlatformDriver::DisableStates(0xFFFFFFFF);
   game_->UnloadScene();
 }
 
