@@ -5,6 +5,7 @@
 #include "framework/core/Container.h"
 #include "framework/core/Group.h"
 #include "game/elements/EyeSpyAnimation.h"
+#include "game/elements/EyeSpyHint.h"
 #include "driver/PlatformDriver.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Texture.h"
@@ -346,4 +347,42 @@ TEST_F(EyeSpySceneTest, SceneWithoutItemListKeepsThePlaylistPlaceholder) {
   area_->CollectAll();
   game_->UnloadScene();
   EXPECT_EQ(area_->GetPicturesContainer(), placeholderObjects_);
+}
+
+TEST(EyeSpyHintFace, CoolingFaceRefillsFromTheLeft) {
+  PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
+  Texture face;
+  face.Resize(20, 10, 0);
+  DriverSurface* s = face.GetSurface();
+  for (int y = 0; y < 10; ++y) {
+    uint8_t* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < 20; ++x) {
+      row[4 * x] = 255;  // opaque red
+      row[4 * x + 1] = 0;
+      row[4 * x + 2] = 0;
+      row[4 * x + 3] = 255;
+    }
+  }
+  EyeSpyHint hint;
+  hint.SetTexture(Button::kNormal, &face);
+  hint.SetBounds(0, 0, 20, 10, false);
+  hint.OnClick();
+  hint.Update(10.0f);  // half of the first 20 seconds
+  Texture target;
+  BlueTarget(&target, 32);
+  {
+    Canvas canvas(&target);
+    canvas.SetClip(0, 0, 32, 32);
+    hint.Draw(&canvas);
+  }
+  PlatformDriver::DisableStates(0xFFFFFFFF);
+  EXPECT_EQ(target.GetPixelComponent(2, 5, 0), 255);  // refilled part
+  EXPECT_EQ(target.GetPixelComponent(9, 5, 0), 255);
+  // The whole face is drawn first at surface alpha 40 (which the driver
+  // applies only to faces without an alpha channel); the alpha is restored.
+  EXPECT_GT(target.GetPixelComponent(15, 5, 0), 0);
+  EXPECT_EQ(face.GetAlpha(), 255);
+  // Ready again at the end: the plain button face, refilled nowhere.
+  hint.Update(10.0f);
+  EXPECT_FALSE(hint.IsCooling());
 }
