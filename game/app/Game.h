@@ -653,6 +653,11 @@ class Game {
   // Commands:
 
   // Eye-spy scenes:
+ public:
+  // "scene_" + name + ".qvl", the document of a scene.
+  static std::string SceneDocumentName(const std::string& name);
+
+ private:
 
   // Score, clock, side panel and pause:
   // The HUD tests set the profile, level set and mode the later screens set.

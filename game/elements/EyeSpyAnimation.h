@@ -18,6 +18,10 @@ class EyeSpyAnimation : public Image {
   ~EyeSpyAnimation() override;
 
   bool IsA(uint32_t code) const override;
+  // Hides the animation (flags 14 cleared) and sets done.
+  void OnCycleEnd() override;
+  // The image's draw, or nothing while the frame lies outside the grid.
+  void Draw(Canvas* canvas) override;
 
   // Set when the last frame cycle ended.
   bool IsDone() const { return done_ != 0; }

@@ -50,6 +50,10 @@ class EyeSpyArea : public Container {
   ~EyeSpyArea() override;
 
   bool IsA(uint32_t code) const override;
+  // A left click in the scene: a picture found, a key picked or a miss.
+  bool HandleEvent(const Event& event) override;
+  // The idle countdown.
+  void Update(float seconds) override;
 
   // Links, set by the reader and by the game's binding.
   void SetOwner(Game* game) { game_ = game; }
@@ -113,6 +117,10 @@ class EyeSpyArea : public Container {
   void SetFoundRecords(const DynArray<Label>& records) { foundRecords_ = records; }
   void ClearFoundRecords() { foundRecords_.Clear(); }
   void AddFoundRecord(const Label& name, int32_t x, int32_t y);
+  // A record's caption read back: the number after the last "[" (false, -1
+  // and no name when that is no "[n]" behind a blank, or n does not fit),
+  // and the name part, the text before that blank.
+  static bool ParseFoundRecord(const std::string& caption, std::string* name, int32_t* number);
   void ApplyFoundRecords();
   void RemoveFoundRecordsOfLevel(int32_t number);
   void RemoveFoundRecordsOfMode(bool unlimited);
@@ -124,6 +132,12 @@ class EyeSpyArea : public Container {
   // Leaving the scene: rising pictures and flying keys put back, clones
   // deleted, finished sets counted and taken off the list.
   void CollectAll();
+  // The scene is unloaded: rising pictures and flying keys go back home
+  // hidden, nothing is counted or reported; clones are deleted and every
+  // set's name-effect link cleared.
+  void ReleaseScene();
+  // The pictures container (child 0 of child 0 of child 0), or null.
+  Container* GetPicturesContainer() const;
   void OnSetFinished();
   void ReportKeyCollected(int32_t count);
 
@@ -134,6 +148,11 @@ class EyeSpyArea : public Container {
   void SpawnNameEffect(int32_t cx, int32_t cy, EyeSpySet* set);
 
  private:
+  // Deletes every effect clone and clears every set's name-effect link.
+  void DeleteEffects();
+  // The template moved to (x, y), copied into the host, shown.
+  EyeSpyAnimation* Spawn(EyeSpyAnimation* effect, Node* host, int32_t x, int32_t y);
+
   EyeSpyPlaylist* playlist_ = nullptr;
   Clock* clock_ = nullptr;
   EyeSpyAnimation* hintAnimation_ = nullptr;

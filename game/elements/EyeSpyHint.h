@@ -14,11 +14,22 @@ class EyeSpyArea;
 class EyeSpyHint : public Button {
  public:
   static constexpr float kFirstCooldown = 20.0f;
+  static constexpr float kLongestCooldown = 67.5f;
 
   EyeSpyHint();
   ~EyeSpyHint() override;
 
   bool IsA(uint32_t code) const override;
+  // Asks the area for a hint and starts the cooldown.
+  void OnClick() override;
+  // Ignores every event while cooling.
+  bool HandleEvent(const Event& event) override;
+  // The hand, except while cooling or disabled.
+  bool UpdateCursor(Cursor* cursor) override;
+  // Runs the cooldown (paused while disabled).
+  void Update(float seconds) override;
+  // While cooling: the face refilling from left to right.
+  void Draw(Canvas* canvas) override;
 
   // The scene asked for hints; not owned, may be null.
   void SetArea(EyeSpyArea* area) { area_ = area; }

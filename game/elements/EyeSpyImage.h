@@ -28,6 +28,10 @@ class EyeSpyImage : public Image {
   ~EyeSpyImage() override;
 
   bool IsA(uint32_t code) const override;
+  // Rise and pulse of a found picture, after the image's own update.
+  void Update(float seconds) override;
+  // The scaled copy while pulsing, else the image's draw.
+  void Draw(Canvas* canvas) override;
 
   // Hit (or restored as found).
   bool IsFound() const { return found_ != 0; }

@@ -60,6 +60,10 @@ class EyeSpyPlaylist : public Container {
   void ShuffleKeepingVisible();
 
  private:
+  // Lays the listed sets out from the top; the pictures of the sets from
+  // index firstShown on are shown.
+  void Layout(int32_t firstShown);
+
   int32_t cursor_ = 0;
   DynArray<EyeSpySet*> visible_;
   int32_t fadeIndex_ = 0;

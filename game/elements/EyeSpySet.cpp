@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "framework/render/Canvas.h"
+#include "game/elements/EyeSpyAnimation.h"
+#include "game/elements/EyeSpyArea.h"
 #include "game/elements/EyeSpyImage.h"
+#include "game/elements/EyeSpyPlaylist.h"
 #include "game/elements/GameElementFactory.h"
 
 namespace {
@@ -20,6 +24,9 @@ std::vector<std::string> SplitOnCommas(const std::string& text) {
   }
   return pieces;
 }
+
+// Alpha per update of a fade in or out.
+const float kFadeStep = 0.34f;
 
 const char* const kFitFontIds[] = {"fnt_pdadobjects01", "fnt_pdadobjects02", "fnt_pdadobjects03"};
 
@@ -108,20 +115,113 @@ int32_t EyeSpySet::CountPicturesLeft() const {
   return left;
 }
 
-// Waits for the item list's fade-out of a finished set.
-void EyeSpySet::OnPictureGone() {}
+void EyeSpySet::OnPictureGone() {
+  if (AllPicturesGone()) state_ = kStateFadingOut;
+  Invalidate();
+}
 
-// Waits for the scene's item list.
-void EyeSpySet::ShowPictures() {}
+void EyeSpySet::ShowPictures() {
+  for (auto& entry : pictures_) entry.second->SetFlag(kFlagsShown, true);
+  Invalidate();
+}
 
-// Waits for the scene's item list.
-void EyeSpySet::FreezePictures() {}
+void EyeSpySet::FreezePictures() {
+  for (auto& entry : pictures_) entry.second->ClearFlag(kFlagsLive);
+  Invalidate();
+}
 
-// Waits for the item list's layout.
-void EyeSpySet::SetTop(int32_t) {}
+void EyeSpySet::ReleasePictures() {
+  for (auto& entry : pictures_) {
+    if (entry.second->GetSet() == this) entry.second->SetSet(nullptr);
+  }
+}
 
-// Waits for the item list's layout.
-void EyeSpySet::MoveNameEffect(int32_t) {}
+void EyeSpySet::SetTop(int32_t y) {
+  Rect b;
+  GetBounds(b, false);
+  SetBounds(b.x, y, kWidth, b.height, true);
+  MoveNameEffect(y + b.height / 2);
+  Invalidate();
+}
+
+void EyeSpySet::MoveNameEffect(int32_t cy) {
+  if (!nameEffect_) return;
+  Rect e;
+  nameEffect_->GetBounds(e, false);
+  nameEffect_->SetPosition(e.x, cy - e.height / 2);
+}
+
+void EyeSpySet::Update(float) {
+  Node* parent = GetParent();
+  EyeSpyPlaylist* playlist =
+      parent && parent->IsA(kTypeEyeSpyPlaylist) ? static_cast<EyeSpyPlaylist*>(parent) : nullptr;
+  int32_t areaState = playlist ? playlist->GetAreaState() : EyeSpyArea::kStatePlay;
+  if (areaState == EyeSpyArea::kStateNotStarted) {
+    alpha_ = 0.0f;
+    return;
+  }
+  if (state_ == kStateFadingIn) {
+    alpha_ += kFadeStep;
+    if (alpha_ >= 1.0f) {
+      alpha_ = 1.0f;
+      state_ = kStateFadedIn;
+      if (playlist) playlist->NextSet();
+    }
+    Invalidate();
+  } else if (state_ == kStateFadedIn) {
+    state_ = kStateIdle;
+    alpha_ = 1.0f;
+  }
+  if (areaState != EyeSpyArea::kStatePlay) return;
+  if (state_ == kStateFadingOut) {
+    alpha_ -= kFadeStep;
+    if (alpha_ <= 0.0f) {
+      alpha_ = 0.0f;
+      state_ = kStateFadedOut;
+    }
+    Invalidate();
+  } else if (state_ == kStateFadedOut) {
+    if (playlist) {
+      ClearFlag(kFlagsShown);
+      playlist->OnSetFaded(this);
+    }
+    state_ = kStateIdle;
+  }
+}
+
+void EyeSpySet::Draw(Canvas* canvas) {
+  if (!canvas) return;
+  int32_t left = CountPicturesLeft() + (state_ == kStateFadingOut ? 1 : 0);
+  if (left == 0) return;
+  auto entry = names_.find(static_cast<int32_t>(pictures_.size()) - left);
+  if (entry == names_.end()) return;
+  Label& label = entry->second;
+
+  Font* font = fitFonts_[2];
+  if (fitFonts_[0]) {
+    Font* previous = canvas->GetFont();
+    int32_t slot = 0;
+    int width = 0, height = 0;
+    canvas->SetFont(fitFonts_[0]);
+    canvas->MeasureText(label.GetCaption().c_str(), &width, &height);
+    while (width > kFitWidth && slot + 1 < kFitFontCount && fitFonts_[slot + 1] && slot < 9) {
+      ++slot;
+      canvas->SetFont(fitFonts_[slot]);
+      canvas->MeasureText(label.GetCaption().c_str(), &width, &height);
+    }
+    if (width < kFitWidth) font = fitFonts_[slot];
+    canvas->SetFont(previous);
+  }
+
+  Rect b;
+  GetBounds(b, false);
+  label.SetAlpha(alpha_);
+  label.SetFont(font);
+  label.SetBounds(b.x, b.y, b.width, b.height, true);
+  label.SetHAlign(Label::kCentre);
+  label.SetVAlign(Label::kMiddle);
+  label.Draw(canvas);
+}
 
 // Works at creation only: fonts and pictures must be written before the set.
 void GameElementFactory::ReadEyeSpySetAttributes(Node*, Node* node, const AttributeList& attributes,

@@ -36,6 +36,10 @@ class EyeSpySet : public Control {
   ~EyeSpySet() override;
 
   bool IsA(uint32_t code) const override;
+  // Fades in and out as the list and the area's state ask.
+  void Update(float seconds) override;
+  // The name of the picture to find next, in the font that fits.
+  void Draw(Canvas* canvas) override;
 
   // Append under the next key (the current number of entries); a null
   // picture is ignored.
@@ -79,6 +83,11 @@ class EyeSpySet : public Control {
   // Pictures shown (flags 14) / frozen (update and events cleared).
   void ShowPictures();
   void FreezePictures();
+  // Every picture loses its link to this set (before the set is deleted).
+  void ReleasePictures();
+  // The width a name is fitted into, and the set's width in the list.
+  static const int32_t kFitWidth = 125;
+  static const int32_t kWidth = 146;
   // Bounds become (x, y, 146, h); the name effect follows.
   void SetTop(int32_t y);
   void MoveNameEffect(int32_t cy);

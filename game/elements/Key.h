@@ -29,6 +29,11 @@ class Key : public Image {
   ~Key() override;
 
   bool IsA(uint32_t code) const override;
+  // A left click on a painted pixel picks the key; true when picked.
+  bool HandleEvent(const Event& event) override;
+  // The wait, the flight and the landing; the image's own update does not
+  // run for keys.
+  void Update(float seconds) override;
 
   // The side panel the key is handed to; not owned, may be null.
   void SetPda(Pda* pda) { pda_ = pda; }
@@ -48,6 +53,13 @@ class Key : public Image {
   void Collect();
   // Up to the scene area (remembering its container) or back home.
   void ToggleHome();
+  // One step of the flight to the key slot; true when the flight is over.
+  bool FlightStep();
+
+  // Where the key flies to, and the steps of the flight.
+  static constexpr int32_t kTargetX = 75;
+  static constexpr int32_t kTargetY = 520;
+  static constexpr int32_t kFlightSteps = 25;
 
  private:
   int32_t state_ = kStateInScene;

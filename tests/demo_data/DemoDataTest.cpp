@@ -187,11 +187,18 @@ TEST_F(DemoDataTest, DocumentsParseAndEveryTextKeyIsInTheStringTable) {
     std::vector<Element> elements = Elements(name);
     ASSERT_FALSE(elements.empty());
     EXPECT_EQ(elements.front().tag, "xui");
+    // A scene resolves its keys only through its own table.
+    StringTable sceneStrings;
+    const bool scene = name.compare(0, 6, "scene_") == 0 && EndsWith(name, ".qvl");
+    if (scene) {
+      EXPECT_TRUE(sceneStrings.Load((name.substr(0, name.size() - 4) + ".txt").c_str()));
+    }
+    const StringTable& table = scene ? sceneStrings : strings;
     for (const Element& e : elements)
       for (const auto& attribute : e.attributes) {
         if (attribute.second.empty() || attribute.second[0] != '@') continue;
         const char* text = nullptr;
-        EXPECT_TRUE(strings.Get(attribute.second.c_str() + 1, &text))
+        EXPECT_TRUE(table.Get(attribute.second.c_str() + 1, &text))
             << e.tag << " " << attribute.first << "=\"" << attribute.second << "\"";
       }
   }
