@@ -658,6 +658,12 @@ class Game {
   };
   CommandState GetCommandState() const;
   void SetCommandState(const CommandState& state);
+  // The game buttons' calls into the game, offered to the probe first
+  // (Pause, Resume, the briefing's close, the two volumes).
+  void OnPauseClicked();
+  void OnUnpauseClicked();
+  void OnBriefingClicked();
+  void OnVolumeMoved(bool music, int volume);
 
  private:
   // True when the probe took the call (printf-style text); false without

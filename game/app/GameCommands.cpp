@@ -394,3 +394,24 @@ bool Game::OnMenuCommand(int id) {
       return false;
   }
 }
+
+void Game::OnPauseClicked() {
+  if (!Offered(nullptr, "Pause")) Pause();
+}
+
+void Game::OnUnpauseClicked() {
+  if (!Offered(nullptr, "Resume")) Resume();
+}
+
+void Game::OnBriefingClicked() {
+  if (!Offered(nullptr, "OnMissionDialogClosed")) OnMissionDialogClosed();
+}
+
+void Game::OnVolumeMoved(bool music, int volume) {
+  if (Offered(nullptr, music ? "SetMusicVolume %d" : "SetSoundVolume %d", volume)) return;
+  if (music) {
+    SetMusicVolume(volume);
+  } else {
+    SetSoundVolume(volume);
+  }
+}

@@ -28,7 +28,7 @@ bool MissionDialog::HandleEvent(const Event& event) {
   if (!IsHotspotPress(this, event)) return false;
   ChangeLinkFlags(underlay_, kFlagsLive, true);
   ChangeLinkFlags(overlay_, kFlagsShown, false);
-  if (owner_) owner_->OnMissionDialogClosed();
+  if (owner_) owner_->OnBriefingClicked();
   return true;
 }
 

@@ -22,7 +22,7 @@ void PauseButton::OnClick() {
   ChangeLinkFlags(underlay_, kFlagsLive, false);
   ChangeLinkFlags(overlay_, kFlagsShown, true);
   SetState(kNormal);
-  if (owner_) owner_->Pause();
+  if (owner_) owner_->OnPauseClicked();
 }
 
 void GameElementFactory::ReadPauseButtonAttributes(Node*, Node* node,

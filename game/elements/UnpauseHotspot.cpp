@@ -16,6 +16,6 @@ bool UnpauseHotspot::HandleEvent(const Event& event) {
   if (!IsHotspotPress(this, event)) return false;
   ChangeLinkFlags(underlay_, kFlagsLive, true);
   ChangeLinkFlags(overlay_, kFlagsShown, false);
-  if (owner_) owner_->Resume();
+  if (owner_) owner_->OnUnpauseClicked();
   return true;
 }

@@ -12,12 +12,7 @@ VolumeSlider::~VolumeSlider() {}
 bool VolumeSlider::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == kTypeSlider; }
 
 void VolumeSlider::OnValueChanged() {
-  if (!owner_) return;
-  if (volumeType_ == kMusic) {
-    owner_->SetMusicVolume(GetValue());
-  } else {
-    owner_->SetSoundVolume(GetValue());
-  }
+  if (owner_) owner_->OnVolumeMoved(volumeType_ == kMusic, GetValue());
 }
 
 void GameElementFactory::ReadVolumeSliderAttributes(Node*, Node* node,
