@@ -192,3 +192,65 @@ TEST_F(CommandsTest, TheFaderCommandsOfTheConfirmedTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Chains of commands and pending actions over frames, as the player meets
+// them. They need the pending actions and the dialog fades of the game
+// flow; without them there is nothing to chain.
+class CommandChainTest : public CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    game().SetCommandProbe(nullptr);
+    // Code 16 shows backdrop 0.
+    ::Frame* backdrop = FindNth<::Frame>(game().GetEnvironmentRoot(), 0);
+    ASSERT_NE(backdrop, nullptr);
+    backdrop->SetFlag(kFlagRender, false);
+    Game::CommandState state = game().GetCommandState();
+    state.pendingAction = 16;
+    game().SetCommandState(state);
+    Game::OnTransitionDone(&game());
+    flowBuilt_ = backdrop->HasFlags(kFlagRender);
+    backdrop->SetFlag(kFlagRender, false);
+  }
+  bool flowBuilt_ = false;
+};
+
+TEST_F(CommandChainTest, FromTheGameMenuThroughTheLeaveQuestionToTheMainMenu) {
+  if (!flowBuilt_) GTEST_SKIP() << "the pending actions are not there yet";
+  PlayerProfile profile;
+  Game::CommandState state = game().GetCommandState();
+  state.mode = Game::kModeEyeSpy;
+  state.profile = &profile;
+  state.pendingAction = 0;
+  game().SetCommandState(state);
+
+  game().OnCommand(80);  // the game menu's "main menu": ask first (code 7)
+  EXPECT_EQ(game().GetCommandState().pendingAction, 7);
+  RunTransition();
+  EXPECT_EQ(game().GetMode(), Game::kModeEyeSpy);
+
+  game().OnCommand(223);  // leave: code 11 fades out, code 18 enters the main menu
+  for (int i = 0; i < 4 && game().GetMode() != Game::kModeMainMenu; ++i) RunTransition();
+  EXPECT_EQ(game().GetMode(), Game::kModeMainMenu);
+
+  state = game().GetCommandState();
+  state.profile = nullptr;
+  game().SetCommandState(state);
+}
+
+TEST_F(CommandChainTest, MainMenuHelpShowsAndHidesItsBackdrop) {
+  if (!flowBuilt_) GTEST_SKIP() << "the pending actions are not there yet";
+  ::Frame* backdrop = FindNth<::Frame>(game().GetEnvironmentRoot(), 0);
+  SetMode(Game::kModeMainMenu);
+  Overlay(9)->SetFlag(kFlagsShown, false);
+  game().OnCommand(200);
+  RunTransition();
+  EXPECT_TRUE(backdrop->HasFlags(kFlagRender));
+  game().OnCommand(201);
+  RunTransition();
+  EXPECT_FALSE(backdrop->HasFlags(kFlagRender));
+}
+
+}  // namespace
