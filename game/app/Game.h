@@ -668,40 +668,40 @@ class Game {
  private:
   // True when the probe took the call (printf-style text); false without
   // a probe.
-  bool Offered(bool* answer, const char* format, ...);
+  bool OfferedToProbe(bool* answer, const char* format, ...);
   // Show or hide environment dialog n (-1: the leave-scene dialog), with
   // the pending actions as callback when done is set.
-  void ShowNumbered(int n, int flags, bool done);
-  void HideNumbered(int n, int flags, bool done);
+  void ShowCommandDialog(int n, int flags, bool done);
+  void HideCommandDialog(int n, int flags, bool done);
   // Fade of the whole screen, with the pending actions as callback.
-  void FadeWithActions(float startAlpha, float targetAlpha);
+  void CommandFade(float startAlpha, float targetAlpha);
   // Sends the command through the screen fader (fade to black, then the
   // confirmed command); nothing without a fader.
-  void Confirm(int id);
+  void ConfirmCommand(int id);
   // Sets the fader's command to 0 when there is a fader.
   void ClearFaderCommand();
-  // The screen fader's mode switch, offered to the probe.
-  void ChangeMode(int mode);
+  // The screen mode switch, offered to the probe.
+  void CommandSetMode(int mode);
   // Button states and caption alpha of dialog 2's overlay; its hint
   // children 5 and 10 hidden.
-  void ResetPlayersDialog(int state, float alpha, bool hideHints);
+  void CommandResetPlayers(int state, float alpha, bool hideHints);
   // Shows (on) or hides overlay child index of dialog n.
-  void ShowOverlayChild(int n, int index, bool on);
+  void ShowCommandOverlayChild(int n, int index, bool on);
   // Flags set (on) or cleared on a node, repainted when it is a control.
-  static void ChangeNodeFlags(Node* node, uint32_t mask, bool on);
+  static void SetCommandFlags(Node* node, uint32_t mask, bool on);
   // The groups of the dispatcher.
   bool OnPlayerCommand(int id);
   bool OnPageCommand(int id);
   bool OnMenuCommand(int id);
   bool OnHelpCommand(int id);
   bool OnPlayCommand(int id);
-  bool OnFlowCommand(int id);
-  void AcceptPlayerName();
+  bool OnLevelCommand(int id);
+  void CommandAcceptName();
   // Side-panel steps, each skipped without the side panel.
-  void PanelButton(int index, bool shown);
-  void PanelEnable(int index, bool enabled);
-  void PanelLabel(int index, bool shown);
-  void PanelText(int index);
+  void CommandPanelButton(int index, bool shown);
+  void CommandPanelEnable(int index, bool enabled);
+  void CommandPanelLabel(int index, bool shown);
+  void CommandPanelText(int index);
   CommandProbe* commandProbe_ = nullptr;
 
   // Eye-spy scenes:

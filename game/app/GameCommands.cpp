@@ -80,7 +80,7 @@ void Game::SetCommandState(const CommandState& state) {
   matchGameNext_ = state.matchGameNext;
 }
 
-bool Game::Offered(bool* answer, const char* format, ...) {
+bool Game::OfferedToProbe(bool* answer, const char* format, ...) {
   if (!commandProbe_) return false;
   char text[512];
   va_list arguments;
@@ -91,24 +91,24 @@ bool Game::Offered(bool* answer, const char* format, ...) {
   return commandProbe_->Take(text, answer ? answer : &ignored);
 }
 
-void Game::ShowNumbered(int n, int flags, bool done) {
-  if (Offered(nullptr, done ? "ShowDialog %d %d done" : "ShowDialog %d %d", n, flags)) return;
+void Game::ShowCommandDialog(int n, int flags, bool done) {
+  if (OfferedToProbe(nullptr, done ? "ShowDialog %d %d done" : "ShowDialog %d %d", n, flags)) return;
   Dialog* dialog = n < 0 ? static_cast<Dialog*>(leaveSceneDialog_) : GetDialog(n);
   ShowDialog(dialog, flags, done ? &Game::OnTransitionDone : nullptr, done ? this : nullptr);
 }
 
-void Game::HideNumbered(int n, int flags, bool done) {
-  if (Offered(nullptr, done ? "HideDialog %d %d done" : "HideDialog %d %d", n, flags)) return;
+void Game::HideCommandDialog(int n, int flags, bool done) {
+  if (OfferedToProbe(nullptr, done ? "HideDialog %d %d done" : "HideDialog %d %d", n, flags)) return;
   Dialog* dialog = n < 0 ? static_cast<Dialog*>(leaveSceneDialog_) : GetDialog(n);
   HideDialog(dialog, flags, done ? &Game::OnTransitionDone : nullptr, done ? this : nullptr);
 }
 
-void Game::FadeWithActions(float startAlpha, float targetAlpha) {
-  if (Offered(nullptr, "Fade %g %g", startAlpha, targetAlpha)) return;
+void Game::CommandFade(float startAlpha, float targetAlpha) {
+  if (OfferedToProbe(nullptr, "Fade %g %g", startAlpha, targetAlpha)) return;
   Fade(startAlpha, targetAlpha, &Game::OnTransitionDone, this);
 }
 
-void Game::Confirm(int id) {
+void Game::ConfirmCommand(int id) {
   if (!screenFader_) return;
   screenFader_->SetCommand(id);
   screenFader_->SetMode(ScreenFader::kToBlack);
@@ -119,48 +119,48 @@ void Game::ClearFaderCommand() {
   if (screenFader_) screenFader_->SetCommand(0);
 }
 
-void Game::ChangeMode(int mode) {
-  if (!Offered(nullptr, "SetMode %d", mode)) SetMode(mode);
+void Game::CommandSetMode(int mode) {
+  if (!OfferedToProbe(nullptr, "SetMode %d", mode)) SetMode(mode);
 }
 
-void Game::ChangeNodeFlags(Node* node, uint32_t mask, bool on) {
+void Game::SetCommandFlags(Node* node, uint32_t mask, bool on) {
   if (!node) return;
   node->SetFlag(mask, on);
   if (node->IsA(kTypeControl)) static_cast<Control*>(node)->Invalidate();
 }
 
-void Game::ShowOverlayChild(int n, int index, bool on) {
+void Game::ShowCommandOverlayChild(int n, int index, bool on) {
   Container* overlay = OverlayContainer(GetDialog(n));
-  if (overlay) ChangeNodeFlags(overlay->GetChild(index), kFlagRender, on);
+  if (overlay) SetCommandFlags(overlay->GetChild(index), kFlagRender, on);
 }
 
-void Game::ResetPlayersDialog(int state, float alpha, bool hideHints) {
+void Game::CommandResetPlayers(int state, float alpha, bool hideHints) {
   SetOverlayButtons(GetDialog(2), state, alpha, true);
   if (!hideHints) return;
-  ShowOverlayChild(2, 5, false);
-  ShowOverlayChild(2, 10, false);
+  ShowCommandOverlayChild(2, 5, false);
+  ShowCommandOverlayChild(2, 10, false);
 }
 
-void Game::PanelButton(int index, bool shown) {
-  if (sidePanel_ && !Offered(nullptr, "PanelButton %d %d", index, shown ? 1 : 0)) {
+void Game::CommandPanelButton(int index, bool shown) {
+  if (sidePanel_ && !OfferedToProbe(nullptr, "CommandPanelButton %d %d", index, shown ? 1 : 0)) {
     sidePanel_->ShowButton(index, shown);
   }
 }
 
-void Game::PanelEnable(int index, bool enabled) {
-  if (sidePanel_ && !Offered(nullptr, "PanelEnable %d %d", index, enabled ? 1 : 0)) {
+void Game::CommandPanelEnable(int index, bool enabled) {
+  if (sidePanel_ && !OfferedToProbe(nullptr, "CommandPanelEnable %d %d", index, enabled ? 1 : 0)) {
     sidePanel_->EnableButton(index, enabled);
   }
 }
 
-void Game::PanelLabel(int index, bool shown) {
-  if (sidePanel_ && !Offered(nullptr, "PanelLabel %d %d", index, shown ? 1 : 0)) {
+void Game::CommandPanelLabel(int index, bool shown) {
+  if (sidePanel_ && !OfferedToProbe(nullptr, "CommandPanelLabel %d %d", index, shown ? 1 : 0)) {
     sidePanel_->ShowLabel(index, shown);
   }
 }
 
-void Game::PanelText(int index) {
-  if (sidePanel_ && !Offered(nullptr, "PanelText %d", index)) sidePanel_->ShowText(index);
+void Game::CommandPanelText(int index) {
+  if (sidePanel_ && !OfferedToProbe(nullptr, "CommandPanelText %d", index)) sidePanel_->ShowText(index);
 }
 
 void Game::OnCommand(int id) {
@@ -169,7 +169,7 @@ void Game::OnCommand(int id) {
       OnPlayCommand(id)) {
     return;
   }
-  OnFlowCommand(id);
+  OnLevelCommand(id);
 }
 
 void Game::StartScene(const std::string& name) {
@@ -180,40 +180,40 @@ void Game::StartScene(const std::string& name) {
   screenFader_->Start(true);
 }
 
-void Game::AcceptPlayerName() {
+void Game::CommandAcceptName() {
   // The name reaches the player creation only through both checks.
   if (!nameEditBox_) return;
   const std::string text = nameEditBox_->GetText();
   bool blank = false;
-  if (!Offered(&blank, "IsBlankName %s", text.c_str())) blank = IsBlankName(text);
+  if (!OfferedToProbe(&blank, "IsBlankName %s", text.c_str())) blank = IsBlankName(text);
   bool free = false;
-  if (!blank && !Offered(&free, "IsPlayerNameFree %s", text.c_str())) free = IsPlayerNameFree(text);
+  if (!blank && !OfferedToProbe(&free, "IsPlayerNameFree %s", text.c_str())) free = IsPlayerNameFree(text);
   if (blank || !free) {
     // Child 7 tells of a blank name, child 6 of a taken one.
-    ShowOverlayChild(1, 7, blank);
-    ShowOverlayChild(1, 6, !blank);
+    ShowCommandOverlayChild(1, 7, blank);
+    ShowCommandOverlayChild(1, 6, !blank);
     return;
   }
-  ResetPlayersDialog(Button::kNormal, 1.0f, true);
-  ShowOverlayChild(1, 6, false);
-  ShowOverlayChild(1, 7, false);
+  CommandResetPlayers(Button::kNormal, 1.0f, true);
+  ShowCommandOverlayChild(1, 6, false);
+  ShowCommandOverlayChild(1, 7, false);
   bool saved = false;
-  if (!Offered(&saved, "CreatePlayer")) saved = CreatePlayer();
-  HideNumbered(1, 0, false);
+  if (!OfferedToProbe(&saved, "CreatePlayer")) saved = CreatePlayer();
+  HideCommandDialog(1, 0, false);
   if (nameDialogFromList_) return;
   // A profile that could not be written stays in memory: reading its file
   // back would release it and find nothing. The next save tries again.
   if (profile_ && saved) {
     const std::string file = profile_->GetUserName() + ".qve";
-    if (!Offered(nullptr, "LoadProfile %s", file.c_str())) LoadProfile(file);
+    if (!OfferedToProbe(nullptr, "LoadProfile %s", file.c_str())) LoadProfile(file);
   }
-  if (!Offered(nullptr, "ShowMainMenuPlayer")) ShowMainMenuPlayer();
+  if (!OfferedToProbe(nullptr, "ShowMainMenuPlayer")) ShowMainMenuPlayer();
 }
 
 bool Game::OnPlayerCommand(int id) {
   switch (id) {
     case 1:
-      AcceptPlayerName();
+      CommandAcceptName();
       return true;
     case 2: {
       if (!playersListBox_ || playersListBox_->GetSelectedIndex() == 0) return true;
@@ -224,42 +224,42 @@ bool Game::OnPlayerCommand(int id) {
         // Display text only: the row's name goes nowhere else.
         static_cast<Label*>(child)->SetCaption("\"" + playersListBox_->GetSelectedText() + "\"");
       }
-      ChangeNodeFlags(backdrops_[0], kFlagRender, true);
-      ShowNumbered(3, 0, false);
+      SetCommandFlags(backdrops_[0], kFlagRender, true);
+      ShowCommandDialog(3, 0, false);
       return true;
     }
     case 3:
-      if (!Offered(nullptr, "SelectPlayer")) SelectPlayer();
+      if (!OfferedToProbe(nullptr, "SelectPlayer")) SelectPlayer();
       return true;
     case 4:
-      ShowOverlayChild(2, 5, false);
-      ShowOverlayChild(2, 10, false);
-      ChangeNodeFlags(backdrops_[0], kFlagRender, false);
-      HideNumbered(2, 0, false);
-      if (!Offered(nullptr, "ShowMainMenuPlayer")) ShowMainMenuPlayer();
+      ShowCommandOverlayChild(2, 5, false);
+      ShowCommandOverlayChild(2, 10, false);
+      SetCommandFlags(backdrops_[0], kFlagRender, false);
+      HideCommandDialog(2, 0, false);
+      if (!OfferedToProbe(nullptr, "ShowMainMenuPlayer")) ShowMainMenuPlayer();
       return true;
     case 5:
-      ResetPlayersDialog(Button::kNormal, 1.0f, true);
-      if (!Offered(nullptr, "DeletePlayer")) DeletePlayer();
-      HideNumbered(3, 0, false);
+      CommandResetPlayers(Button::kNormal, 1.0f, true);
+      if (!OfferedToProbe(nullptr, "DeletePlayer")) DeletePlayer();
+      HideCommandDialog(3, 0, false);
       return true;
     case 6:
       SetOverlayButtons(GetDialog(2), Button::kNormal, 1.0f, false);
-      ShowOverlayChild(2, 10, false);
-      ShowOverlayChild(2, 5, false);
+      ShowCommandOverlayChild(2, 10, false);
+      ShowCommandOverlayChild(2, 5, false);
       nameDialogFromList_ = true;
       pendingAction_ = 16;
-      ShowNumbered(2, 1, true);
+      ShowCommandDialog(2, 1, true);
       return true;
     case 8:
-      ResetPlayersDialog(Button::kNormal, 1.0f, true);
-      HideNumbered(3, 0, false);
+      CommandResetPlayers(Button::kNormal, 1.0f, true);
+      HideCommandDialog(3, 0, false);
       return true;
     case 9:
-      ResetPlayersDialog(Button::kNormal, 1.0f, true);
-      ShowOverlayChild(1, 6, false);
-      ShowOverlayChild(1, 7, false);
-      HideNumbered(1, 0, false);
+      CommandResetPlayers(Button::kNormal, 1.0f, true);
+      ShowCommandOverlayChild(1, 6, false);
+      ShowCommandOverlayChild(1, 7, false);
+      HideCommandDialog(1, 0, false);
       return true;
     default:
       return false;
@@ -290,7 +290,7 @@ bool Game::OnPageCommand(int id) {
   // Only the first page's buttons start again from normal.
   if (id == 15 || id == 18) SetOverlayButtons(GetDialog(10), Button::kNormal, 1.0f, false);
   LeaveDialog* dialog = GetDialog(page);
-  if (dialog && !Offered(nullptr, "OpenPage %d", page)) dialog->Open(0);
+  if (dialog && !OfferedToProbe(nullptr, "OpenPage %d", page)) dialog->Open(0);
   return true;
 }
 
@@ -298,97 +298,97 @@ bool Game::OnMenuCommand(int id) {
   switch (id) {
     case 30:
       if (profile_) {
-        if (!Offered(nullptr, "ShowOptionsDialog 13")) ShowOptionsDialog(GetDialog(13));
+        if (!OfferedToProbe(nullptr, "ShowOptionsDialog 13")) ShowOptionsDialog(GetDialog(13));
         pendingAction_ = 16;
-        ShowNumbered(13, 1, true);
+        ShowCommandDialog(13, 1, true);
       } else {
         nameDialogFromList_ = false;
-        if (!Offered(nullptr, "ShowNewPlayerDialog 0")) ShowNewPlayerDialog(false);
+        if (!OfferedToProbe(nullptr, "ShowNewPlayerDialog 0")) ShowNewPlayerDialog(false);
       }
       return true;
     case 31:
-      ChangeNodeFlags(backdrops_[0], kFlagRender, false);
+      SetCommandFlags(backdrops_[0], kFlagRender, false);
       pendingAction_ = 34;
-      HideNumbered(13, 1, true);
+      HideCommandDialog(13, 1, true);
       return true;
     case 34:
-      if (!Offered(nullptr, "ShowOptionsDialog 28")) ShowOptionsDialog(GetDialog(28));
+      if (!OfferedToProbe(nullptr, "ShowOptionsDialog 28")) ShowOptionsDialog(GetDialog(28));
       pendingAction_ = 1;
-      HideNumbered(20, 4, true);
+      HideCommandDialog(20, 4, true);
       return true;
     case 35:
       pendingAction_ = 36;
-      HideNumbered(28, 4, true);
+      HideCommandDialog(28, 4, true);
       return true;
     case 36:
-      ChangeNodeFlags(backdrops_[0], kFlagRender, false);
-      if (!Offered(nullptr, "ApplyVolumes")) {
+      SetCommandFlags(backdrops_[0], kFlagRender, false);
+      if (!OfferedToProbe(nullptr, "ApplyVolumes")) {
         ApplyMusicVolume();
         ApplySoundVolume();
       }
-      HideNumbered(13, 0, false);
+      HideCommandDialog(13, 0, false);
       return true;
     case 38:
-      HideNumbered(28, 0, false);
+      HideCommandDialog(28, 0, false);
       return true;
     case 39:
       pendingAction_ = 9;
       return true;
     case 62:
     case 63:
-      if (playersListBox_ && !Offered(nullptr, "MoveSelection %d", id == 62 ? 3 : 2)) {
+      if (playersListBox_ && !OfferedToProbe(nullptr, "MoveSelection %d", id == 62 ? 3 : 2)) {
         playersListBox_->MoveSelection(id == 62 ? 3 : 2);
       }
       return true;
     case 65:
-      ShowNumbered(20, 1, false);
+      ShowCommandDialog(20, 1, false);
       return true;
     case 70:
       pendingAction_ = 10;
-      HideNumbered(33, 4, true);
+      HideCommandDialog(33, 4, true);
       return true;
     case 71:
       pendingAction_ = 4;
-      HideNumbered(20, 4, true);
+      HideCommandDialog(20, 4, true);
       return true;
     case 80:
       // Code 7 asks first with the leave-scene dialog, unless the player
       // told it not to.
       pendingAction_ = !profile_ || profile_->GetAskToLeave() ? 11 : 7;
-      HideNumbered(20, 4, true);
+      HideCommandDialog(20, 4, true);
       return true;
     case 81:
       pendingAction_ = 8;
-      HideNumbered(33, 4, true);
+      HideCommandDialog(33, 4, true);
       return true;
     case 100:
-      ChangeNodeFlags(eyeSpyArea_, kFlagsShown, false);
+      SetCommandFlags(eyeSpyArea_, kFlagsShown, false);
       pendingAction_ = 22;
-      FadeWithActions(0.0f, 1.0f);
+      CommandFade(0.0f, 1.0f);
       return true;
     case 150:
       if (rememberedLevel_ == 75) return true;
       firstMapVisit_ = false;
       if (profile_) profile_->SetFirstTimeMap(false);
-      Confirm(150);
-      if (!Offered(nullptr, "FadeOutMusic")) FadeOutMusic();
+      ConfirmCommand(150);
+      if (!OfferedToProbe(nullptr, "FadeOutMusic")) FadeOutMusic();
       return true;
     case 151:
       if (profile_) {
-        Confirm(159);
+        ConfirmCommand(159);
       } else {
         nameDialogFromList_ = false;
-        ChangeNodeFlags(mainMenu_, kFlagsLive, false);
-        if (!Offered(nullptr, "ShowNewPlayerDialog 0")) ShowNewPlayerDialog(false);
+        SetCommandFlags(mainMenu_, kFlagsLive, false);
+        if (!OfferedToProbe(nullptr, "ShowNewPlayerDialog 0")) ShowNewPlayerDialog(false);
       }
       return true;
     case 152:
-      Confirm(160);
+      ConfirmCommand(160);
       return true;
     case 153:
       return true;
     case 154:
-      ShowNumbered(33, 1, false);
+      ShowCommandDialog(33, 1, false);
       return true;
     default:
       return false;
@@ -396,19 +396,19 @@ bool Game::OnMenuCommand(int id) {
 }
 
 void Game::OnPauseClicked() {
-  if (!Offered(nullptr, "Pause")) Pause();
+  if (!OfferedToProbe(nullptr, "Pause")) Pause();
 }
 
 void Game::OnUnpauseClicked() {
-  if (!Offered(nullptr, "Resume")) Resume();
+  if (!OfferedToProbe(nullptr, "Resume")) Resume();
 }
 
 void Game::OnBriefingClicked() {
-  if (!Offered(nullptr, "OnMissionDialogClosed")) OnMissionDialogClosed();
+  if (!OfferedToProbe(nullptr, "OnMissionDialogClosed")) OnMissionDialogClosed();
 }
 
 void Game::OnVolumeMoved(bool music, int volume) {
-  if (Offered(nullptr, music ? "SetMusicVolume %d" : "SetSoundVolume %d", volume)) return;
+  if (OfferedToProbe(nullptr, music ? "SetMusicVolume %d" : "SetSoundVolume %d", volume)) return;
   if (music) {
     SetMusicVolume(volume);
   } else {

@@ -22,53 +22,53 @@
 
 bool Game::OnHelpCommand(int id) {
   if (id >= 201 && id <= 204) {
-    ChangeNodeFlags(backdrops_[0], kFlagRender, false);
-    HideNumbered(9 + id - 201, 0, false);
+    SetCommandFlags(backdrops_[0], kFlagRender, false);
+    HideCommandDialog(9 + id - 201, 0, false);
     return true;
   }
   if ((id >= 205 && id <= 208) || (id >= 210 && id <= 213)) {
     // Back to the game menu (code 2).
-    ChangeNodeFlags(backdrops_[1], kFlagRender, false);
+    SetCommandFlags(backdrops_[1], kFlagRender, false);
     pendingAction_ = 2;
-    HideNumbered(id <= 208 ? 22 + id - 205 : 63 + id - 210, 4, true);
+    HideCommandDialog(id <= 208 ? 22 + id - 205 : 63 + id - 210, 4, true);
     return true;
   }
   switch (id) {
     case 200:
       pendingAction_ = 16;
-      ShowNumbered(9, 1, true);
+      ShowCommandDialog(9, 1, true);
       return true;
     case 209:
       pendingAction_ = 5;
-      HideNumbered(20, 4, true);
+      HideCommandDialog(20, 4, true);
       return true;
     case 214:
-      ChangeNodeFlags(backdrops_[0], kFlagRender, false);
-      HideNumbered(12, 0, false);
+      SetCommandFlags(backdrops_[0], kFlagRender, false);
+      HideCommandDialog(12, 0, false);
       return true;
     case 215: {
       if (mode_ == kModeEyeSpy) {
-        if (eyeSpyArea_) ChangeNodeFlags(FindFirst<EyeSpyPlaylist>(eyeSpyArea_), kFlagRender, true);
+        if (eyeSpyArea_) SetCommandFlags(FindFirst<EyeSpyPlaylist>(eyeSpyArea_), kFlagRender, true);
       } else if (sidePanelOpen_) {
-        ChangeNodeFlags(sidePanel_, kFlagsLive, true);
+        SetCommandFlags(sidePanel_, kFlagsLive, true);
       }
-      HideNumbered(20, 0, false);
-      if (!Offered(nullptr, "SetActiveScreenFlags 10 1")) SetActiveScreenFlags(kFlagsLive, true);
+      HideCommandDialog(20, 0, false);
+      if (!OfferedToProbe(nullptr, "SetActiveScreenFlags 10 1")) SetActiveScreenFlags(kFlagsLive, true);
       Node* panel = eyeSpyArea_ ? eyeSpyArea_->GetChild(0) : nullptr;
-      if (panel && !Offered(nullptr, "UpdateButtonHover")) UpdateButtonHover(panel);
+      if (panel && !OfferedToProbe(nullptr, "UpdateButtonHover")) UpdateButtonHover(panel);
       return true;
     }
     case 220:
       pendingAction_ = 2;
-      if (!Offered(nullptr, "ApplyVolumes")) {
+      if (!OfferedToProbe(nullptr, "ApplyVolumes")) {
         ApplyMusicVolume();
         ApplySoundVolume();
       }
-      HideNumbered(28, 4, true);
+      HideCommandDialog(28, 4, true);
       return true;
     case 222:
       pendingAction_ = 2;
-      HideNumbered(-1, 4, true);
+      HideCommandDialog(-1, 4, true);
       return true;
     case 223: {
       // "Don't ask again" is the first check box of the leave-scene dialog.
@@ -76,41 +76,41 @@ bool Game::OnHelpCommand(int id) {
       CheckBox* box = overlay ? FindFirst<CheckBox>(overlay) : nullptr;
       if (profile_ && box && box->GetState() == CheckBox::kOn) profile_->SetAskToLeave(true);
       pendingAction_ = 11;
-      HideNumbered(-1, 16, true);
+      HideCommandDialog(-1, 16, true);
       return true;
     }
     case 224:
       pendingAction_ = 13;
-      HideNumbered(33, 4, true);
+      HideCommandDialog(33, 4, true);
       return true;
     case 225:
-      HideNumbered(33, 4, false);
+      HideCommandDialog(33, 4, false);
       return true;
     case 226:
       pendingAction_ = 9;
-      HideNumbered(0, 4, true);
+      HideCommandDialog(0, 4, true);
       return true;
     case 227:
       pendingAction_ = 11;
-      HideNumbered(0, 16, true);
+      HideCommandDialog(0, 16, true);
       return true;
     case 229:
-      HideNumbered(32, 0, false);
-      if (!Offered(nullptr, "DisableSceneButtons 0")) DisableSceneButtons(false);
+      HideCommandDialog(32, 0, false);
+      if (!OfferedToProbe(nullptr, "DisableSceneButtons 0")) DisableSceneButtons(false);
       return true;
     case 234:
-      HideNumbered(15, 0, false);
-      if (!Offered(nullptr, "DisableSceneButtons 0")) DisableSceneButtons(false);
+      HideCommandDialog(15, 0, false);
+      if (!OfferedToProbe(nullptr, "DisableSceneButtons 0")) DisableSceneButtons(false);
       if (eyeSpyArea_) eyeSpyArea_->SetFlag(kFlagUpdate, true);
       return true;
     case 238:
       pendingAction_ = 15;
-      ChangeNodeFlags(backdrops_[2], kFlagRender, false);
-      FadeWithActions(0.75f, 1.0f);
+      SetCommandFlags(backdrops_[2], kFlagRender, false);
+      CommandFade(0.75f, 1.0f);
       return true;
     case 250:
       pendingAction_ = 37;
-      FadeWithActions(0.0f, 1.0f);
+      CommandFade(0.0f, 1.0f);
       return true;
     default:
       return false;
@@ -122,38 +122,38 @@ bool Game::OnPlayCommand(int id) {
     case 299:
       if (!profile_) {
         nameDialogFromList_ = false;
-        if (!Offered(nullptr, "ShowNewPlayerDialog 0")) ShowNewPlayerDialog(false);
+        if (!OfferedToProbe(nullptr, "ShowNewPlayerDialog 0")) ShowNewPlayerDialog(false);
       } else if (gameCompleted_) {
         // Asks first whether to play the finished game again.
-        ShowNumbered(48, 1, false);
+        ShowCommandDialog(48, 1, false);
       } else {
         unlimitedMode_ = false;
-        if (!Offered(nullptr, "LoadLevels 1")) LoadLevels(true);
+        if (!OfferedToProbe(nullptr, "LoadLevels 1")) LoadLevels(true);
         if (!finaleStage_) {
-          Confirm(301);
+          ConfirmCommand(301);
         } else if (profile_ && !profile_->IsPuzzleCompleted()) {
           // The jigsaw comes next.
           pendingAction_ = 42;
-          FadeWithActions(0.0f, 1.0f);
+          CommandFade(0.0f, 1.0f);
         } else {
-          PanelButton(2, false);
-          PanelButton(3, true);
-          PanelText(12);
-          PanelLabel(1, false);
+          CommandPanelButton(2, false);
+          CommandPanelButton(3, true);
+          CommandPanelText(12);
+          CommandPanelLabel(1, false);
           if (sidePanel_) sidePanel_->Invalidate();
-          Confirm(301);
+          ConfirmCommand(301);
         }
       }
       return true;
     case 300: case 302: case 303: case 304: case 305: case 306: case 309: case 311: case 316:
-      Confirm(id);
+      ConfirmCommand(id);
       return true;
     case 301:
       if (mode_ == kModeEyeSpy || mode_ == kModeJigsaw) {
-        Confirm(301);
+        ConfirmCommand(301);
       } else if (mode_ == kModeMatchGame) {
         pendingAction_ = 39;
-        FadeWithActions(0.0f, 0.5f);
+        CommandFade(0.0f, 0.5f);
       }
       return true;
     case 307:
@@ -163,180 +163,180 @@ bool Game::OnPlayCommand(int id) {
         // The map's enter handler then opens the match game.
         if (screenFader_) {
           matchGameNext_ = true;
-          Confirm(301);
+          ConfirmCommand(301);
         }
       } else if (mode_ == kModeMap) {
         pendingAction_ = 38;
-        FadeWithActions(0.0f, 0.0f);
+        CommandFade(0.0f, 0.0f);
       }
       return true;
     case 308:
       pendingAction_ = 39;
-      if (matchGame_ && !Offered(nullptr, "StartElementTransition matchgame 1 0 0")) {
+      if (matchGame_ && !OfferedToProbe(nullptr, "StartElementTransition matchgame 1 0 0")) {
         StartElementTransition(matchGame_, 1.0f, 0.0f, 0, &Game::OnTransitionDone, this, true, 0.2f);
       }
       return true;
     case 310:
-      if (!Offered(nullptr, "SetActiveScreenFlags 10 0")) SetActiveScreenFlags(kFlagsLive, false);
+      if (!OfferedToProbe(nullptr, "SetActiveScreenFlags 10 0")) SetActiveScreenFlags(kFlagsLive, false);
       if (mode_ == kModeEyeSpy) {
-        if (eyeSpyArea_) ChangeNodeFlags(FindFirst<EyeSpyPlaylist>(eyeSpyArea_), kFlagRender, false);
+        if (eyeSpyArea_) SetCommandFlags(FindFirst<EyeSpyPlaylist>(eyeSpyArea_), kFlagRender, false);
       } else if (sidePanelOpen_) {
-        ChangeNodeFlags(sidePanel_, kFlagsLive, false);
+        SetCommandFlags(sidePanel_, kFlagsLive, false);
       }
-      ShowNumbered(20, 2, false);
+      ShowCommandDialog(20, 2, false);
       return true;
     case 312:
-      if (highScoreTable_ && !Offered(nullptr, "UpdateArrowButtons")) {
+      if (highScoreTable_ && !OfferedToProbe(nullptr, "UpdateArrowButtons")) {
         highScoreTable_->UpdateArrowButtons();
       }
-      ShowNumbered(39, 1, false);
+      ShowCommandDialog(39, 1, false);
       return true;
     case 313:
     case 314:
-      if (highScoreTable_ && !Offered(nullptr, "ScrollHighScores %d", id == 313 ? -1 : 1)) {
+      if (highScoreTable_ && !OfferedToProbe(nullptr, "ScrollHighScores %d", id == 313 ? -1 : 1)) {
         highScoreTable_->Scroll(id == 313 ? -1 : 1);
       }
       return true;
     case 315:
-      HideNumbered(39, 0, false);
+      HideCommandDialog(39, 0, false);
       return true;
     case 321:
     case 322:
       if (pieceList_ && pieceList_->GetChildCount() > 2 &&
-          !Offered(nullptr, "ScrollPieces %d", id == 321 ? 1 : -1)) {
+          !OfferedToProbe(nullptr, "ScrollPieces %d", id == 321 ? 1 : -1)) {
         pieceList_->Scroll(id == 321 ? 1 : -1);
       }
       return true;
     case 323:
       pendingAction_ = 35;
-      FadeWithActions(0.0f, 1.0f);
+      CommandFade(0.0f, 1.0f);
       return true;
     case 324:
       if (!sidePanel_) return true;
-      PanelButton(3, false);
-      PanelButton(4, true);
+      CommandPanelButton(3, false);
+      CommandPanelButton(4, true);
       if (mode_ == kModeMap) {
-        PanelText(13);
-        ChangeNodeFlags(map_, kFlagsShown, false);
+        CommandPanelText(13);
+        SetCommandFlags(map_, kFlagsShown, false);
       } else if (mode_ == kModeFinalLevel) {
-        PanelText(11);
-        ChangeNodeFlags(finaleLevel_, kFlagsShown, false);
+        CommandPanelText(11);
+        SetCommandFlags(finaleLevel_, kFlagsShown, false);
       }
       sidePanelOpen_ = true;
       pendingAction_ = 25;
-      ShowNumbered(44, 0, true);
+      ShowCommandDialog(44, 0, true);
       return true;
     case 325:
       if (!sidePanel_) return true;
       pendingAction_ = 24;
-      HideNumbered(44, 0, true);
-      PanelButton(4, false);
-      PanelButton(3, true);
+      HideCommandDialog(44, 0, true);
+      CommandPanelButton(4, false);
+      CommandPanelButton(3, true);
       if (mode_ == kModeMap) {
-        PanelText(12);
-        ChangeNodeFlags(map_, kFlagsShown, true);
+        CommandPanelText(12);
+        SetCommandFlags(map_, kFlagsShown, true);
       } else if (mode_ == kModeFinalLevel) {
-        PanelText(9);
-        ChangeNodeFlags(finaleLevel_, kFlagsShown, true);
+        CommandPanelText(9);
+        SetCommandFlags(finaleLevel_, kFlagsShown, true);
       }
       return true;
     case 326:
       if (unlimitedFinished_) {
-        ShowNumbered(49, 1, false);
+        ShowCommandDialog(49, 1, false);
       } else {
         unlimitedMode_ = true;
-        if (!Offered(nullptr, "LoadLevels 0")) LoadLevels(false);
-        Confirm(301);
+        if (!OfferedToProbe(nullptr, "LoadLevels 0")) LoadLevels(false);
+        ConfirmCommand(301);
       }
       return true;
     case 327:
       dialogState_ = kDialogNone;
       pendingAction_ = 44;
-      FadeWithActions(0.0f, 1.0f);
+      CommandFade(0.0f, 1.0f);
       return true;
     default:
       return false;
   }
 }
 
-bool Game::OnFlowCommand(int id) {
+bool Game::OnLevelCommand(int id) {
   switch (id) {
     case 317:
-      if (!Offered(nullptr, "SetClockPaused 1")) SetClockPaused(true);
+      if (!OfferedToProbe(nullptr, "SetClockPaused 1")) SetClockPaused(true);
       clockHeld_ = true;
       pendingAction_ = 40;
-      HideNumbered(40, 0, true);
-      if (!Offered(nullptr, "SetHudFrozen 0")) SetHudFrozen(false);
+      HideCommandDialog(40, 0, true);
+      if (!OfferedToProbe(nullptr, "SetHudFrozen 0")) SetHudFrozen(false);
       return true;
     case 318:
       pendingAction_ = 58;
-      HideNumbered(41, 0, true);
+      HideCommandDialog(41, 0, true);
       return true;
     case 319:
       pendingAction_ = 51;
-      HideNumbered(42, 0, true);
+      HideCommandDialog(42, 0, true);
       return true;
     case 320:
-      HideNumbered(43, 0, false);
-      if (!Offered(nullptr, "SetActiveScreenFlags 14 1")) SetActiveScreenFlags(kFlagsShown, true);
+      HideCommandDialog(43, 0, false);
+      if (!OfferedToProbe(nullptr, "SetActiveScreenFlags 14 1")) SetActiveScreenFlags(kFlagsShown, true);
       return true;
     case 328:
       pendingAction_ = 42;
-      HideNumbered(46, 0, true);
-      ChangeNodeFlags(map_, kFlagsLive, false);
+      HideCommandDialog(46, 0, true);
+      SetCommandFlags(map_, kFlagsLive, false);
       return true;
     case 329:
       pendingAction_ = 58;
-      HideNumbered(47, 0, true);
-      ChangeNodeFlags(jswGame_, kFlagsLive, true);
+      HideCommandDialog(47, 0, true);
+      SetCommandFlags(jswGame_, kFlagsLive, true);
       return true;
     case 330:
       gameCompleted_ = false;
       if (profile_) profile_->SetRank(1);
       // Code 45 asks for 299 again.
       pendingAction_ = 45;
-      HideNumbered(48, 0, true);
+      HideCommandDialog(48, 0, true);
       return true;
     case 331:
-      HideNumbered(48, 0, false);
+      HideCommandDialog(48, 0, false);
       return true;
     case 332:
       unlimitedFinished_ = false;
       unlimitedMode_ = true;
-      if (!Offered(nullptr, "ResetProfileForNewGame")) ResetProfileForNewGame();
+      if (!OfferedToProbe(nullptr, "ResetProfileForNewGame")) ResetProfileForNewGame();
       // Code 46 asks for 326 again.
       pendingAction_ = 46;
-      HideNumbered(49, 0, true);
+      HideCommandDialog(49, 0, true);
       return true;
     case 333:
-      HideNumbered(49, 0, false);
+      HideCommandDialog(49, 0, false);
       return true;
     case 334:
       pendingAction_ = 48;
-      HideNumbered(50, 0, true);
-      ChangeNodeFlags(eyeSpyArea_, kFlagsLive, false);
+      HideCommandDialog(50, 0, true);
+      SetCommandFlags(eyeSpyArea_, kFlagsLive, false);
       return true;
     case 335:
-      HideNumbered(51, 0, false);
+      HideCommandDialog(51, 0, false);
       return true;
     case 336:
       if (eyeSpyArea_) {
         arrowBobbing_ = false;
-        if (!Offered(nullptr, "ShowArrow 0")) eyeSpyArea_->ShowArrow(false);
+        if (!OfferedToProbe(nullptr, "ShowArrow 0")) eyeSpyArea_->ShowArrow(false);
       }
-      HideNumbered(52, 0, false);
+      HideCommandDialog(52, 0, false);
       return true;
     case 337:
-      HideNumbered(53, 0, false);
+      HideCommandDialog(53, 0, false);
       return true;
     case 338:
-      HideNumbered(54, 0, false);
-      if (!Offered(nullptr, "SetActiveScreenFlags 10 1")) SetActiveScreenFlags(kFlagsLive, true);
-      if (eyeSpyArea_ && !Offered(nullptr, "ShowArrow 0")) eyeSpyArea_->ShowArrow(false);
+      HideCommandDialog(54, 0, false);
+      if (!OfferedToProbe(nullptr, "SetActiveScreenFlags 10 1")) SetActiveScreenFlags(kFlagsLive, true);
+      if (eyeSpyArea_ && !OfferedToProbe(nullptr, "ShowArrow 0")) eyeSpyArea_->ShowArrow(false);
       return true;
     case 339:
       pendingAction_ = 54;
-      HideNumbered(55, 0, true);
+      HideCommandDialog(55, 0, true);
       return true;
     case 340:
       if (sceneCompletePending_) {
@@ -345,43 +345,43 @@ bool Game::OnFlowCommand(int id) {
       } else {
         pendingAction_ = 0;
       }
-      HideNumbered(55, 0, true);
+      HideCommandDialog(55, 0, true);
       return true;
     case 341:
       pendingAction_ = 54;
-      HideNumbered(56, 0, true);
+      HideCommandDialog(56, 0, true);
       return true;
     case 342:
-      HideNumbered(57, 0, false);
+      HideCommandDialog(57, 0, false);
       return true;
     case 343:
       return true;
     case 344:
-      if (!Offered(nullptr, "AwardTimeBonus")) AwardTimeBonus();
+      if (!OfferedToProbe(nullptr, "AwardTimeBonus")) AwardTimeBonus();
       return true;
     case 345:
       // No callback: code 59 runs at the next completion.
       pendingAction_ = 59;
-      HideNumbered(60, 0, false);
-      if (!Offered(nullptr, "SetActiveScreenFlags 10 1")) SetActiveScreenFlags(kFlagsLive, true);
+      HideCommandDialog(60, 0, false);
+      if (!OfferedToProbe(nullptr, "SetActiveScreenFlags 10 1")) SetActiveScreenFlags(kFlagsLive, true);
       if (sidePanel_) {
-        ChangeNodeFlags(sidePanel_, kFlagsLive, true);
-        PanelEnable(0, false);
-        PanelEnable(1, false);
-        PanelButton(2, false);
-        PanelButton(3, false);
-        PanelButton(5, true);
-        PanelText(10);
-        PanelLabel(1, false);
+        SetCommandFlags(sidePanel_, kFlagsLive, true);
+        CommandPanelEnable(0, false);
+        CommandPanelEnable(1, false);
+        CommandPanelButton(2, false);
+        CommandPanelButton(3, false);
+        CommandPanelButton(5, true);
+        CommandPanelText(10);
+        CommandPanelLabel(1, false);
       }
       return true;
     case 346:
       pendingAction_ = 63;
-      HideNumbered(62, 0, true);
+      HideCommandDialog(62, 0, true);
       return true;
     case 347:
       pendingAction_ = 62;
-      FadeWithActions(0.0f, 1.0f);
+      CommandFade(0.0f, 1.0f);
       return true;
     default:
       return false;
@@ -411,8 +411,8 @@ const char* JumpScene(int id) {
 void Game::OnConfirmedCommand(int id) {
   if (const char* scene = JumpScene(id)) {
     ClearFaderCommand();
-    if (!Offered(nullptr, "LoadSceneByName %s", scene)) LoadSceneByName(scene);
-    ChangeMode(kModeEyeSpy);
+    if (!OfferedToProbe(nullptr, "LoadSceneByName %s", scene)) LoadSceneByName(scene);
+    CommandSetMode(kModeEyeSpy);
     return;
   }
   switch (id) {
@@ -431,55 +431,55 @@ void Game::OnConfirmedCommand(int id) {
       }
       break;
     case 159:
-      ChangeMode(kModeMap);
+      CommandSetMode(kModeMap);
       ClearFaderCommand();
       break;
     case 160:
-      ChangeMode(kModeMainMenu);
+      CommandSetMode(kModeMainMenu);
       ClearFaderCommand();
       break;
     case 162:
-      ChangeNodeFlags(mainMenu_, kFlagsShown, true);
-      ChangeNodeFlags(map_, kFlagsShown, false);
-      ChangeNodeFlags(eyeSpyArea_, kFlagsShown, false);
-      if (!Offered(nullptr, "EnterMainMenu")) EnterMainMenu();
+      SetCommandFlags(mainMenu_, kFlagsShown, true);
+      SetCommandFlags(map_, kFlagsShown, false);
+      SetCommandFlags(eyeSpyArea_, kFlagsShown, false);
+      if (!OfferedToProbe(nullptr, "EnterMainMenu")) EnterMainMenu();
       ClearFaderCommand();
       break;
     case 163:
       ClearFaderCommand();
-      if (eyeSpyArea_ && !Offered(nullptr, "RevealClue")) {
+      if (eyeSpyArea_ && !OfferedToProbe(nullptr, "RevealClue")) {
         eyeSpyArea_->SetState(1);
         eyeSpyArea_->PlaySound(3);
       }
       break;
     case 164:
-      ShowNumbered(50, 0, false);
+      ShowCommandDialog(50, 0, false);
       break;
     case 298: {
       ClearFaderCommand();
       const std::string scene = sceneName_;
-      if (!Offered(nullptr, "LoadSceneByName %s", scene.c_str())) LoadSceneByName(scene);
-      ChangeMode(kModeEyeSpy);
+      if (!OfferedToProbe(nullptr, "LoadSceneByName %s", scene.c_str())) LoadSceneByName(scene);
+      CommandSetMode(kModeEyeSpy);
       break;
     }
     case 299:
       ClearFaderCommand();
       matchGameNext_ = false;
       pendingAction_ = 38;
-      FadeWithActions(0.0f, 0.0f);
+      CommandFade(0.0f, 0.0f);
       break;
     case 301:
     case 307:
       ClearFaderCommand();
-      ChangeMode(kModeMap);
+      CommandSetMode(kModeMap);
       break;
     case 312: {
       // The mission briefing on the first visit of the map.
       ClearFaderCommand();
-      ChangeNodeFlags(map_, kFlagsLive, false);
+      SetCommandFlags(map_, kFlagsLive, false);
       pendingAction_ = 0;
       LeaveDialog* briefing = GetDialog(38);
-      if (!briefing || Offered(nullptr, "OpenBriefing")) break;
+      if (!briefing || OfferedToProbe(nullptr, "OpenBriefing")) break;
       briefing->Open(0);
       if (Node* overlay = briefing->GetOverlay()) {
         dialogState_ = kDialogOpening;
@@ -489,24 +489,24 @@ void Game::OnConfirmedCommand(int id) {
     }
     case 317:
       ClearFaderCommand();
-      if (map_ && !Offered(nullptr, "ShowClueNumber")) map_->ShowClueNumber();
-      ShowNumbered(41, 0, false);
+      if (map_ && !OfferedToProbe(nullptr, "ShowClueNumber")) map_->ShowClueNumber();
+      ShowCommandDialog(41, 0, false);
       break;
     case 318:
       ClearFaderCommand();
-      ChangeNodeFlags(map_, kFlagsLive, false);
-      PanelText(8);
-      PanelButton(2, false);
-      PanelButton(3, false);
-      ShowNumbered(46, 0, false);
+      SetCommandFlags(map_, kFlagsLive, false);
+      CommandPanelText(8);
+      CommandPanelButton(2, false);
+      CommandPanelButton(3, false);
+      ShowCommandDialog(46, 0, false);
       break;
     case 319:
       ClearFaderCommand();
       // Every object of the unlimited scenes was found.
       if (profile_ && profile_->GetPickedObjects() == 0) {
-        if (map_ && !Offered(nullptr, "ResetUnlimitedReveal")) map_->ResetUnlimitedReveal();
+        if (map_ && !OfferedToProbe(nullptr, "ResetUnlimitedReveal")) map_->ResetUnlimitedReveal();
         pendingAction_ = 61;
-        ShowNumbered(67, 1, true);
+        ShowCommandDialog(67, 1, true);
       }
       break;
     default:
