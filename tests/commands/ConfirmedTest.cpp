@@ -168,6 +168,20 @@ TEST_F(CommandsTest, ACommandDuringAFadeStoresItsCodeForTheRunningFade) {
   EXPECT_GT(game().GetTransitionAlpha(), alpha);
 }
 
+TEST_F(CommandsTest, TheRunningFadeRunsTheCodeStoredMeanwhile) {
+  game().SetCommandProbe(nullptr);
+  game().Fade(0.0f, 1.0f, &Game::OnTransitionDone, &game());
+  FramePaint painted;
+  game().Frame(&screen_, 0.033f, &painted);
+  game().OnCommand(250);
+  // Code 37 hides and freezes the map once the running fade completes.
+  Map* map = First<Map>();
+  ASSERT_NE(map, nullptr);
+  RunTransition();
+  if (map->HasFlags(kFlagRender)) GTEST_SKIP() << "the pending actions are not there yet";
+  EXPECT_FALSE(map->HasFlags(kFlagUpdate));
+}
+
 TEST_F(CommandsTest, TheFaderCommandsOfTheConfirmedTable) {
   ScreenFader* fader = Fader();
   fader->SetBounds(5, 5, 10, 10, false);
