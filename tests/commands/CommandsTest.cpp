@@ -285,7 +285,7 @@ TEST_F(CommandTableTest, LeaveSceneRemembersDontAskAgain) {
   EXPECT_EQ(game().GetCommandState().pendingAction, 11);
 }
 
-TEST_F(CommandTableTest, DeleteAskingNeedsARowBesidesTheFirst) {
+TEST_F(CommandTableTest, DeleteAskingDisablesThePlayersButtonsAndNamesTheRow) {
   ListBox* list = First<ListBox>();
   ASSERT_NE(list, nullptr);
   list->AddRow("New player", 0, 0);
@@ -303,8 +303,14 @@ TEST_F(CommandTableTest, DeleteAskingNeedsARowBesidesTheFirst) {
   ASSERT_TRUE(name && name->IsA(kTypeLabel));
   EXPECT_EQ(static_cast<Label*>(name)->GetCaption(), "\"" + list->GetSelectedText() + "\"");
   EXPECT_TRUE(Rendered(FindNth<::Frame>(game().GetEnvironmentRoot(), 0)));
+}
 
-  // Row 0 is "new player": nothing to delete.
+// Row 0 is "new player": nothing to delete.
+TEST_F(CommandTableTest, DeleteAskingSkipsTheNewPlayerRow) {
+  ListBox* list = First<ListBox>();
+  ASSERT_NE(list, nullptr);
+  list->AddRow("New player", 0, 0);
+  list->AddRow("Ann", 1, 1);
   list->SelectRow(0);
   if (list->GetSelectedIndex() != 0) GTEST_SKIP() << "the players list cannot select a row yet";
   probe_.calls.clear();
