@@ -651,6 +651,83 @@ class Game {
   void RestartLevelAfterTimeUp();
 
   // Commands:
+ public:
+  // Stands in for the operations of the game's other parts that the
+  // commands call (for tests). Each call is offered as one line of text,
+  // such as "ShowDialog 3 0 done" or "LoadSceneByName cafe"; when Take
+  // answers true the game does not run the call itself, and a question
+  // answers what Take wrote into answer (false unless written).
+  class CommandProbe {
+   public:
+    virtual ~CommandProbe() {}
+    virtual bool Take(const std::string& call, bool* answer) = 0;
+  };
+  // Not owned; null (the default) runs every call.
+  void SetCommandProbe(CommandProbe* probe) { commandProbe_ = probe; }
+  // The state the commands read and write, for tests.
+  struct CommandState {
+    int mode = 0;
+    int pendingAction = 0;
+    PlayerProfile* profile = nullptr;
+    bool nameDialogFromList = true;
+    bool firstMapVisit = true;
+    bool gameCompleted = false;
+    bool unlimitedFinished = false;
+    bool finaleStage = false;
+    bool sidePanelOpen = false;
+    bool sceneCompletePending = false;
+    bool sceneCompleteAllowed = true;
+    bool clockHeld = false;
+    bool arrowBobbing = false;
+    bool matchGameNext = false;
+  };
+  CommandState GetCommandState() const;
+  void SetCommandState(const CommandState& state);
+  // The game buttons' calls into the game, offered to the probe first
+  // (Pause, Resume, the briefing's close, the two volumes).
+  void OnPauseClicked();
+  void OnUnpauseClicked();
+  void OnBriefingClicked();
+  void OnVolumeMoved(bool music, int volume);
+
+ private:
+  // True when the probe took the call (printf-style text); false without
+  // a probe.
+  bool OfferedToProbe(bool* answer, const char* format, ...);
+  // Show or hide environment dialog n (-1: the leave-scene dialog), with
+  // the pending actions as callback when done is set.
+  void ShowCommandDialog(int n, int flags, bool done);
+  void HideCommandDialog(int n, int flags, bool done);
+  // Fade of the whole screen, with the pending actions as callback.
+  void CommandFade(float startAlpha, float targetAlpha);
+  // Sends the command through the screen fader (fade to black, then the
+  // confirmed command); nothing without a fader.
+  void ConfirmCommand(int id);
+  // Sets the fader's command to 0 when there is a fader.
+  void ClearFaderCommand();
+  // The screen mode switch, offered to the probe.
+  void CommandSetMode(int mode);
+  // Button states and caption alpha of dialog 2's overlay; its hint
+  // children 5 and 10 hidden.
+  void CommandResetPlayers(int state, float alpha, bool hideHints);
+  // Shows (on) or hides overlay child index of dialog n.
+  void ShowCommandOverlayChild(int n, int index, bool on);
+  // Flags set (on) or cleared on a node, repainted when it is a control.
+  static void SetCommandFlags(Node* node, uint32_t mask, bool on);
+  // The groups of the dispatcher.
+  bool OnPlayerCommand(int id);
+  bool OnPageCommand(int id);
+  bool OnMenuCommand(int id);
+  bool OnHelpCommand(int id);
+  bool OnPlayCommand(int id);
+  bool OnLevelCommand(int id);
+  void CommandAcceptName();
+  // Side-panel steps, each skipped without the side panel.
+  void CommandPanelButton(int index, bool shown);
+  void CommandPanelEnable(int index, bool enabled);
+  void CommandPanelLabel(int index, bool shown);
+  void CommandPanelText(int index);
+  CommandProbe* commandProbe_ = nullptr;
 
   // Eye-spy scenes:
  public:

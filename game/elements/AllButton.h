@@ -7,7 +7,13 @@
 #include "framework/controls/Button.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Cursor;
 class Game;
+
+// Sets (on) or clears the mask on a linked element and repaints it when it
+// is a control; nothing for a null node. The game buttons, hotspots and
+// fader show (14), hide (14), freeze (10) and resume (10) through it.
+void ChangeLinkFlags(Node* node, uint32_t mask, bool on);
 
 class AllButton : public Button {
  public:
@@ -15,6 +21,13 @@ class AllButton : public Button {
   ~AllButton() override;
 
   bool IsA(uint32_t code) const override;
+  // The hand, unless disabled (then false: the caller chooses).
+  bool UpdateCursor(Cursor* cursor) override;
+  // Hides (or, for 30 and 200, freezes) the underlay, shows the overlays
+  // with the hover state of the overlay's buttons taken at once from the
+  // pointer, then sends the command. Afterwards the button goes back to
+  // normal unless reset is set or the command disabled it.
+  void OnClick() override;
 
   // None of these is owned; the owner is set by the game after loading.
   void SetOwner(Game* owner) { owner_ = owner; }

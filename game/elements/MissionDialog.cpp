@@ -1,7 +1,10 @@
 #include "game/elements/MissionDialog.h"
 
+#include "framework/core/Event.h"
 #include "framework/xui/AttributeList.h"
 #include "framework/xui/IdMap.h"
+#include "game/app/Game.h"
+#include "game/elements/AllButton.h"
 #include "game/elements/GameElementFactory.h"
 #include "game/elements/UnpauseHotspot.h"
 
@@ -10,6 +13,24 @@ MissionDialog::MissionDialog() : Control(kTypeMissionDialog) {}
 MissionDialog::~MissionDialog() {}
 
 bool MissionDialog::IsA(uint32_t code) const { return code == Node::GetType() || code == 3; }
+
+bool IsHotspotPress(Control* hotspot, const Event& event) {
+  if (event.type != Event::kMouseButtonDown || event.button.button != Event::kButtonLeft) {
+    return false;
+  }
+  Rect b;
+  hotspot->GetBounds(b, false);
+  int x = event.button.x, y = event.button.y;
+  return b.x <= x && x < b.x + b.width && b.y <= y && y < b.y + b.height;
+}
+
+bool MissionDialog::HandleEvent(const Event& event) {
+  if (!IsHotspotPress(this, event)) return false;
+  ChangeLinkFlags(underlay_, kFlagsLive, true);
+  ChangeLinkFlags(overlay_, kFlagsShown, false);
+  if (owner_) owner_->OnBriefingClicked();
+  return true;
+}
 
 void GameElementFactory::ReadHotspotAttributes(Node*, Node* node, const AttributeList& attributes,
                                                IdMap& ids, int pass) {

@@ -6,7 +6,12 @@
 #include "framework/core/Control.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Event;
 class Game;
+
+// True for a left press inside the control's bounds (relative to its
+// parent), the right and bottom edges excluded.
+bool IsHotspotPress(Control* hotspot, const Event& event);
 
 class MissionDialog : public Control {
  public:
@@ -14,6 +19,10 @@ class MissionDialog : public Control {
   ~MissionDialog() override;
 
   bool IsA(uint32_t code) const override;
+  // A left press inside the bounds (right and bottom edges outside)
+  // resumes the underlay, hides the overlay, tells the game and is
+  // handled; anything else is not.
+  bool HandleEvent(const Event& event) override;
 
   // None of these is owned; the owner is set by the game after loading.
   void SetOwner(Game* owner) { owner_ = owner; }

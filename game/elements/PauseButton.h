@@ -5,6 +5,7 @@
 #include "framework/controls/Button.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Cursor;
 class Game;
 
 class PauseButton : public Button {
@@ -13,6 +14,11 @@ class PauseButton : public Button {
   ~PauseButton() override;
 
   bool IsA(uint32_t code) const override;
+  // The hand, disabled or not.
+  bool UpdateCursor(Cursor* cursor) override;
+  // Freezes the underlay, shows the overlay, goes back to normal and
+  // pauses the game.
+  void OnClick() override;
 
   // None of these is owned; the owner is set by the game after loading.
   void SetOverlay(Node* overlay) { overlay_ = overlay; }

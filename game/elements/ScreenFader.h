@@ -18,6 +18,8 @@ class ScreenFader : public Frame {
   ~ScreenFader() override;
 
   bool IsA(uint32_t code) const override;
+  // The game's transition paces the fade: nothing to do per frame.
+  void Update(float seconds) override;
 
   // Not owned; set by the game after loading.
   void SetOwner(Game* owner) { owner_ = owner; }
@@ -32,11 +34,16 @@ class ScreenFader : public Frame {
   int32_t GetSpeed() const { return speed_; }
   bool IsActive() const { return active_; }
 
-  // Waits for the screen fades.
+  // On: becomes active and starts the game's fade from black (mode 0) or
+  // to black (mode 1) when the owner is set; another mode starts nothing.
+  // Off: becomes inactive, so a running fade finds nothing to do.
   void Start(bool on);
-  // The fade's completion callback, with the fader as its argument.
-  // Waits for the screen fades.
+  // The fade's completion: an active fader of mode 0 or 1 becomes
+  // inactive, hides itself and then hands its command (not 0) to the
+  // game's confirmed commands. Nothing for a null or inactive fader.
   static void OnFadeDone(ScreenFader* fader);
+  // OnFadeDone as a transition callback.
+  static void OnFadeDoneCallback(void* fader);
 
  private:
   int32_t speed_ = 5;

@@ -14,6 +14,10 @@ class UnpauseHotspot : public Control {
   ~UnpauseHotspot() override;
 
   bool IsA(uint32_t code) const override;
+  // A left press inside the bounds (right and bottom edges outside)
+  // resumes the underlay, hides the overlay, tells the game and is
+  // handled; anything else is not.
+  bool HandleEvent(const Event& event) override;
 
   // None of these is owned; the owner is set by the game after loading.
   void SetOwner(Game* owner) { owner_ = owner; }

@@ -17,6 +17,8 @@ class VolumeSlider : public Slider {
   ~VolumeSlider() override;
 
   bool IsA(uint32_t code) const override;
+  // Hands the new value to the game's music (type 1) or sound volume.
+  void OnValueChanged() override;
 
   // Not owned; set by the game each time the options dialog opens.
   void SetOwner(Game* owner) { owner_ = owner; }

@@ -1,0 +1,128 @@
+// The game buttons in the program's own start-up and event loop, with the
+// SDL driver on a private X server: the pointer is moved and the mouse
+// button pressed through X, as a player would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "game/app/Game.h"
+#include "game/app/GameHost.h"
+#include "game/app/Program.h"
+#include "XMouse.h"
+#include "tests/app/TempFolder.h"
+#include "tests/support/XvfbServer.h"
+
+namespace {
+
+const char kTitle[] = "Quorvane - Velmarch";
+
+// A blue screen with a command button that opens a red panel, and a quit
+// button.
+const char kScreen[] =
+    "<xui>\n"
+    "  <frame x='0' y='0' w='800' h='600' color='rgba(0,0,255,255)'/>\n"
+    "  <qvx:allbutton x='100' y='100' w='150' h='40' value='153' overlay='panel'/>\n"
+    "  <container id='panel' x='300' y='200' w='200' h='150' flags='traverse'>\n"
+    "    <frame x='0' y='0' w='200' h='150' color='rgba(255,0,0,255)'/>\n"
+    "  </container>\n"
+    "  <qvx:quitbutton x='600' y='500' w='120' h='40'/>\n"
+    "</xui>\n";
+
+std::string g_screenPath;
+
+// The real game object, started on the test's screen instead of the intro.
+class ScreenHost : public GameHost {
+ public:
+  ScreenHost() : GameHost(new Game) {}
+  void LoadGameStart() override {}
+  void StartIntro() override { GetGame()->BindUi(g_screenPath); }
+};
+
+AppGame* MakeScreenHost() { return new ScreenHost; }
+bool NoSound(uintptr_t) { return false; }
+void NoSoundStop() {}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 10000) {
+  for (int waited = 0; waited < milliseconds; waited += 20) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return done();
+}
+
+class ButtonsOnX : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.Start()) << "Xvfb did not start";
+    g_screenPath = folder_.path() + "screen.xui";
+    FILE* out = std::fopen(g_screenPath.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(kScreen, out);
+    std::fclose(out);
+    pid_ = fork();
+    ASSERT_GE(pid_, 0);
+    if (pid_ == 0) {
+      server_.UseInThisProcess();
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      setenv("XDG_DATA_HOME", folder_.path().c_str(), 1);
+      ProgramHooks hooks = {MakeScreenHost, NoSound, NoSoundStop};
+      SetProgramHooks(&hooks);
+      _exit(AppMain());
+    }
+    ASSERT_TRUE(WaitFor([&] {
+      return FindTitledWindow(server_.name(), kTitle, &window_, &windowX_, &windowY_);
+    }));
+    ASSERT_TRUE(WaitFor([&] { return Pixel(20, 20) == 0x0000FFu; })) << "no screen drawn";
+  }
+  void TearDown() override {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  uint32_t Pixel(int x, int y) {
+    uint32_t rgb = 0xFFFFFFFFu;
+    ScreenPixelAt(server_.name(), windowX_ + x, windowY_ + y, &rgb);
+    return rgb;
+  }
+  void Click(int x, int y) { ClickInWindow(server_.name(), window_, windowX_, windowY_, x, y); }
+  bool Exited(int* code) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    exited_ = true;
+    *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+  }
+
+  XvfbServer server_;
+  TempFolder folder_;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  unsigned long window_ = 0;
+  int windowX_ = 0, windowY_ = 0;
+};
+
+TEST_F(ButtonsOnX, ACommandButtonOpensItsPanelAndTheQuitButtonEndsTheProgram) {
+  EXPECT_EQ(Pixel(400, 275), 0x0000FFu);
+  Click(170, 120);
+  EXPECT_TRUE(WaitFor([&] { return Pixel(400, 275) == 0xFF0000u; })) << "the panel did not open";
+  EXPECT_EQ(Pixel(20, 20), 0x0000FFu);
+
+  int code = -1;
+  EXPECT_FALSE(Exited(&code));
+  Click(650, 520);
+  EXPECT_TRUE(WaitFor([&] { return Exited(&code); })) << "the quit button did not end the loop";
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
