@@ -632,6 +632,14 @@ class Game {
   // Score, clock, side panel and pause:
 
   // Match game and jigsaw:
+  // The bound board's own tile textures, put back when a loaded board is
+  // taken away, and the loaded board's copies (null where it has none).
+  Texture* boardOwnTextures_[3] = {nullptr, nullptr, nullptr};
+  Texture* boardLoadedTextures_[3] = {nullptr, nullptr, nullptr};
+  // What was taken out of the loaded puzzle and is not a piece; owned, freed
+  // by UnloadPuzzle after the pieces and before the document.
+  DynArray<Node*> puzzleLeftovers_;
+  void RestoreBoardTextures();
 
   // Levels, map, final level and menu:
 

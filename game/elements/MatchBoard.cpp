@@ -77,6 +77,10 @@ void MatchBoard::Reset() {
   pairsFound_ = 0;
   tries_ = 0;
   if (matchType_ >= kMatchIdentical && matchType_ <= kMatchUsedTogether) ShowMessage(matchType_);
+  ForgetTiles();
+}
+
+void MatchBoard::ForgetTiles() {
   firstTile_ = nullptr;
   hoveredTile_ = nullptr;
   secondTile_ = nullptr;

@@ -97,6 +97,9 @@ class MatchBoard : public Container {
   void ShowMatchText();
   void ShowWinText();
 
+  // Clears the first, hovered and second tile (the tiles are going away).
+  void ForgetTiles();
+
   Tile* GetFirstTile() const { return firstTile_; }
   Tile* GetHoveredTile() const { return hoveredTile_; }
   Tile* GetSecondTile() const { return secondTile_; }
