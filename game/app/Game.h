@@ -641,6 +641,16 @@ class Game {
   DynArray<Node*> puzzleLeftovers_;
   void RestoreBoardTextures();
 
+ public:
+  // The level and profile the level's match board is read from; set by the
+  // level and profile loading (tests set them directly). Not owned.
+  void SetBoardSources(Level* level, PlayerProfile* profile) {
+    currentLevel_ = level;
+    profile_ = profile;
+  }
+
+ private:
+
   // Levels, map, final level and menu:
 
   // Text entry, lists and high scores:

@@ -50,7 +50,9 @@ void PieceList::Scroll(int32_t delta) {
 }
 
 void PieceList::CheckEmpty() {
-  if (owner_ && GetChildCount() == 0) owner_->OnPuzzleCompleted();
+  if (!owner_ || GetChildCount() != 0) return;
+  ++completionsReported_;
+  owner_->OnPuzzleCompleted();
 }
 
 void GameElementFactory::ReadPieceListAttributes(Node*, Node* node, const AttributeList& attributes,
