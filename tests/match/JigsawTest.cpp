@@ -317,3 +317,39 @@ TEST(JigsawTest, DrawingShowsATurnedCopyOfThePictureWithItsAlpha) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JigsawShuffleTest, PiecesAreSwappedAndTurnedByAFixedSequence) {
+  const int count = 5;
+  JswPuzzle puzzle;
+  std::vector<JswPiece*> pieces;
+  for (int i = 0; i < count; ++i) {
+    auto* piece = new JswPiece();
+    piece->SetTargetX(i);
+    piece->SetAngle(0);
+    puzzle.AddChild(piece);
+    pieces.push_back(piece);
+  }
+  // Per place i: the partner drawn first, then the turn of the piece
+  // standing at i before the swap; the last place is never visited.
+  std::vector<int> order = {0, 1, 2, 3, 4};
+  std::vector<int> angles(count, 0);
+  std::vector<int> draws = FixedSequence(2 * count);
+  for (int i = 0, d = 0; i < count - 1; ++i) {
+    int j = draws[d++] % (count - i) + i;
+    angles[order[i]] = (draws[d++] & 3) * 90;
+    std::swap(order[i], order[j]);
+  }
+  {
+    FixedRandom fixed;
+    puzzle.Shuffle();
+  }
+  for (int i = 0; i < count; ++i) {
+    auto* piece = static_cast<JswPiece*>(puzzle.GetChild(i));
+    EXPECT_EQ(piece->GetTargetX(), order[i]) << i;
+    EXPECT_FLOAT_EQ(piece->GetAngle(), float(angles[order[i]])) << i;
+  }
+}
+
+}  // namespace
