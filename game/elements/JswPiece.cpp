@@ -30,7 +30,8 @@ Point ParentOrigin(Control* control) {
   Rect screen;
   control->GetBounds(local, false);
   control->GetBounds(screen, true);
-  return Point(ClampToInt32(int64_t(screen.x) - local.x), ClampToInt32(int64_t(screen.y) - local.y));
+  return Point(ClampToInt32(int64_t(screen.x) - local.x),
+               ClampToInt32(int64_t(screen.y) - local.y));
 }
 
 }  // namespace
@@ -117,16 +118,12 @@ void JswPiece::RenderRotated() {
   // Drawing the picture into a cleared image would not do: an alpha blit
   // keeps the target's alpha, so the copy would stay fully transparent.
   const bool turned = angle_ != 0.0f;
-  if (DriverSurface* copy = PlatformDriver::RotateSurface(source->GetSurface(), angle_, turned ? 1 : 0)) {
+  DriverSurface* copy = PlatformDriver::RotateSurface(source->GetSurface(), angle_, turned ? 1 : 0);
+  if (copy) {
     rotated_->SetSurface(copy);
   } else {
-    // Without the driver's copy, the drawn unrotated picture.
-    rotated_->Resize(source->GetWidth(), source->GetHeight(), 0);
-    rotated_->SetAlpha(255, 0);
-    Canvas canvas(rotated_.get());
-    canvas.SetClip(0, 0, rotated_->GetWidth(), rotated_->GetHeight());
-    canvas.ClearRect(0, 0, rotated_->GetWidth(), rotated_->GetHeight(), 0);
-    canvas.DrawTexture(source, 0, 0, source->GetWidth(), source->GetHeight(), 0, 0);
+    // A failed turn shows the picture itself, unturned.
+    *rotated_ = *source;
   }
   rotated_->SetAlpha(255, 1);
 }

@@ -104,7 +104,8 @@ void MatchBoard::ShuffleTiles() {
 void MatchBoard::LayOutTiles() {
   const int32_t count = GetChildCount();
   for (int32_t i = 0; i < count; ++i) {
-    if (Control* child = GetChild(i)) child->SetPosition((i % kColumns) * kPitch, (i / kColumns) * kPitch);
+    Control* child = GetChild(i);
+    if (child) child->SetPosition((i % kColumns) * kPitch, (i / kColumns) * kPitch);
   }
 }
 
@@ -236,7 +237,8 @@ void MatchBoard::Update(float seconds) {
       timer_ = 0.0f;
       PlaySound(kSoundLevelWin);
       Node* parent = GetParent();
-      if (parent && parent->IsA(kTypeMatchGame)) static_cast<MatchGame*>(parent)->StartEndSequence();
+      if (parent && parent->IsA(kTypeMatchGame))
+        static_cast<MatchGame*>(parent)->StartEndSequence();
       won_ = false;
     }
   }

@@ -230,8 +230,8 @@ class MatchOnScreen : public ::testing::Test {
       long mask = type == ButtonPress ? ButtonPressMask : ButtonReleaseMask;
       XSendEvent(probe_->connection(), target, 1, mask, &e);
       XSync(probe_->connection(), 0);
-      if (!DeliverUntil(type == ButtonPress ? Event::kMouseButtonDown : Event::kMouseButtonUp, x, y))
-        return false;
+      uint32_t arrives = type == ButtonPress ? Event::kMouseButtonDown : Event::kMouseButtonUp;
+      if (!DeliverUntil(arrives, x, y)) return false;
     }
     return true;
   }
