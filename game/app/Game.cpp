@@ -25,7 +25,7 @@ Game::~Game() {
   players_.Clear();
   ReleaseLevels();
   UnloadPuzzle();
-  UnloadMatchBoard();
+  ReleaseMatchBoardDocument();
   UnbindUi();
   delete startupRoot_;
   startupRoot_ = nullptr;

@@ -741,6 +741,24 @@ class Game {
   friend class HudGameProbe;
 
   // Match game and jigsaw:
+  // The bound board's own tile textures, put back when a loaded board is
+  // taken away, and the loaded board's copies (null where it has none).
+  Texture* boardOwnTextures_[3] = {nullptr, nullptr, nullptr};
+  Texture* boardLoadedTextures_[3] = {nullptr, nullptr, nullptr};
+  // What was taken out of the loaded puzzle and is not a piece; owned, freed
+  // by UnloadPuzzle after the pieces and before the document.
+  DynArray<Node*> puzzleLeftovers_;
+  void RestoreBoardTextures();
+
+ public:
+  // The level and profile the level's match board is read from; set by the
+  // level and profile loading (tests set them directly). Not owned.
+  void SetBoardSources(Level* level, PlayerProfile* profile) {
+    currentLevel_ = level;
+    profile_ = profile;
+  }
+
+ private:
 
   // Levels, map, final level and menu:
 

@@ -55,8 +55,31 @@ class JswPiece : public Control {
   void MoveBetweenTrayAndBoard();
   // Rebuilds the rotated image from the current picture and angle.
   void RenderRotated();
+  // The small picture in the tray, else the large one.
+  Texture* GetCurrentPicture() const;
+  // The image the last draw showed; null before the first draw.
+  Texture* GetRotatedImage() const { return rotated_.get(); }
+  void GetReturnBounds(Rect& out) const { out = Rect(returnX_, returnY_, returnW_, returnH_); }
+  int32_t GetGlideStep() const { return glideStep_; }
+
+  // The glide back after a failed drop.
+  void Update(float seconds) override;
+  // The rotated image whole, centred on the bounds; nothing without the
+  // current picture.
+  void Draw(Canvas* canvas) override;
+  // Pick-up, drag, drop and turns; true when the event was used.
+  bool HandleEvent(const Event& event) override;
+  void OnBoundsChanged(int32_t x, int32_t y, int32_t width, int32_t height) override;
 
  private:
+  // Lifts the piece from the tray at a press inside it (parent
+  // coordinates); false on a transparent pixel.
+  bool PickUp(int32_t x, int32_t y);
+  // A quarter turn of the held piece about the pointer.
+  void Turn(bool back, int32_t px, int32_t py);
+  // The top-left of the drawn rotated image.
+  void RotatedOrigin(int32_t* x, int32_t* y);
+
   int32_t state_ = kStateInTray;
   int32_t targetX_ = 0;
   int32_t targetY_ = 0;

@@ -1,6 +1,9 @@
 #include "game/elements/JswPuzzle.h"
 
+#include "framework/controls/Sfx.h"
 #include "game/elements/GameElementFactory.h"
+#include "game/elements/GameRandom.h"
+#include "game/elements/JswPiece.h"
 
 JswPuzzle::JswPuzzle() : Container(kTypeJswPuzzle) {}
 
@@ -16,11 +19,22 @@ Sfx* JswPuzzle::GetSound(int32_t index) const {
   return index >= 0 && index < kSoundCount ? sounds_[index] : nullptr;
 }
 
-// Waits for the jigsaw puzzle's play.
-void JswPuzzle::PlaySound(int32_t) {}
+void JswPuzzle::PlaySound(int32_t index) {
+  if (Sfx* sound = GetSound(index)) sound->Play();
+}
 
-// Waits for the jigsaw puzzle's shuffle.
-void JswPuzzle::Shuffle() {}
+void JswPuzzle::Shuffle() {
+  SeedGameRandom();
+  const int32_t count = GetChildCount();
+  for (int32_t i = 0; i < count - 1; ++i) {
+    int32_t j = GameRandom() % (count - i) + i;
+    // The turn goes to the child at i before the swap.
+    int32_t angle = (GameRandom() & 3) * 90;
+    Control* child = GetChild(i);
+    if (child && child->IsA(kTypeJswPiece)) static_cast<JswPiece*>(child)->SetAngle(angle);
+    if (j != i) SwapChildren(i, j);
+  }
+}
 
 void GameElementFactory::ReadJswPuzzleAttributes(Node*, Node* node, const AttributeList& attributes,
                                              IdMap& ids, int pass) {

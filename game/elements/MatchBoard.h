@@ -75,8 +75,18 @@ class MatchBoard : public Container {
   // A new game: counters 0, the rule text of the match type, no tiles
   // chosen.
   void Reset();
-  // Shuffles the tiles and lays them out in 6 rows of 6.
+  // Seeds the game's random generator, shuffles the tiles and lays them
+  // out in 6 rows of 6.
   void Shuffle();
+  // Swaps each of the first 36 places with a random later one.
+  void ShuffleTiles();
+  // Child i at ((i % 6) * 85, (i / 6) * 85).
+  void LayOutTiles();
+
+  // The flip wait, the win delay, the compare delay and the release.
+  void Update(float seconds) override;
+  // Hover on motion, a try on a left press; never handled.
+  bool HandleEvent(const Event& event) override;
 
   // Steps of a try.
   void ComparePair();
@@ -87,7 +97,25 @@ class MatchBoard : public Container {
   void ShowMatchText();
   void ShowWinText();
 
+  // Clears the first, hovered and second tile (the tiles are going away).
+  void ForgetTiles();
+
+  Tile* GetFirstTile() const { return firstTile_; }
+  Tile* GetHoveredTile() const { return hoveredTile_; }
+  Tile* GetSecondTile() const { return secondTile_; }
+  bool IsWaitingForFlip() const { return waitingForFlip_; }
+  bool IsComparePending() const { return comparePending_; }
+  bool IsReleasePending() const { return releasePending_; }
+  bool IsWon() const { return won_; }
+  float GetTimer() const { return timer_; }
+
  private:
+  // One comparison of the first and second tile; the board's own timer
+  // freezes the side panel at the 18th pair. A missing tile only ends the
+  // pending compare.
+  void Compare(bool fromTimer);
+  void PlaySound(int32_t index);
+
   Sfx* sounds_[kSoundCount] = {};
   Tile* firstTile_ = nullptr;
   Tile* hoveredTile_ = nullptr;

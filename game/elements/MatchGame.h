@@ -51,6 +51,9 @@ class MatchGame : public Container {
   // the label above it.
   void Layout(int32_t index);
 
+  // One step of the end sequence per update.
+  void Update(float seconds) override;
+
  private:
   Image* clues_[kClueCount] = {};
   Image* smallClues_[kClueCount] = {};

@@ -30,9 +30,12 @@ class PieceList : public Container {
   void Scroll(int32_t delta);
   // Completes the puzzle when the tray is empty.
   void CheckEmpty();
+  // How often the empty tray was reported to the game.
+  int32_t GetCompletionsReported() const { return completionsReported_; }
 
  private:
   int32_t first_ = 0;
   JswPuzzle* puzzle_ = nullptr;
   Game* owner_ = nullptr;
+  int32_t completionsReported_ = 0;
 };

@@ -2,7 +2,18 @@
 
 #include <cstring>
 
+#include "framework/core/Event.h"
+#include "framework/render/Canvas.h"
+#include "framework/render/Texture.h"
 #include "game/elements/GameElementFactory.h"
+#include "game/elements/MatchBoard.h"
+
+namespace {
+
+// Progress per update; a flip ends when four times the progress reaches 1.
+const float kFlipStep = 0.06f;
+
+}  // namespace
 
 Tile::Tile() : Control(kTypeTile) {}
 
@@ -29,11 +40,67 @@ void Tile::SetFaceUp(bool faceUp) {
   Invalidate();
 }
 
-// Waits for the match game's tile turning.
-void Tile::Flip() {}
+void Tile::Flip() {
+  if (flipping_) return;
+  flipping_ = true;
+  flipProgress_ = 0.0f;
+}
 
-// Waits for the match game's tile turning.
-void Tile::StopFlip() {}
+void Tile::StopFlip() { flipping_ = false; }
+
+void Tile::UpdateTexture() {
+  textureDirty_ = false;
+  if (faceUp_) {
+    drawnTexture_ = image_;
+    return;
+  }
+  Node* parent = GetParent();
+  if (!parent) return;
+  drawnTexture_ = parent->IsA(kTypeMatchBoard)
+                      ? static_cast<MatchBoard*>(parent)->GetTexture(highlight_)
+                      : nullptr;
+}
+
+void Tile::Update(float) {
+  if (!flipping_) return;
+  flipProgress_ += kFlipStep;
+  if (flipProgress_ * 4.0f >= 1.0f) {
+    flipping_ = false;
+    flipProgress_ = 0.0f;
+    SetFaceUp(!faceUp_);
+    return;
+  }
+  textureDirty_ = true;
+  Invalidate();
+}
+
+void Tile::Draw(Canvas* canvas) {
+  if (textureDirty_) UpdateTexture();
+  if (!drawnTexture_ || !canvas) return;
+  int32_t w = drawnTexture_->GetWidth();
+  int32_t h = drawnTexture_->GetHeight();
+  int32_t x = bounds_.x + bounds_.width / 2 - w / 2;
+  int32_t y = bounds_.y + bounds_.height / 2 - h / 2;
+  canvas->DrawTexture(drawnTexture_, 0, 0, w, h, x, y);
+}
+
+bool Tile::HandleEvent(const Event& event) {
+  if (event.type == Event::kMouseButtonDown && event.button.button == Event::kButtonLeft &&
+      highlight_ == kHighlightHovered && faceUp_) {
+    Rect bounds;
+    GetBounds(bounds, false);
+    int32_t x = event.button.x;
+    int32_t y = event.button.y;
+    if (x >= bounds.x && x < bounds.Right() && y >= bounds.y && y < bounds.Bottom()) {
+      highlight_ = kHighlightSelected;
+      textureDirty_ = true;
+      Invalidate();
+    }
+  }
+  return false;
+}
+
+void Tile::OnBoundsChanged(int32_t, int32_t, int32_t, int32_t) {}
 
 void GameElementFactory::ReadTileAttributes(Node*, Node* node, const AttributeList& attributes,
                                              IdMap& ids, int pass) {

@@ -37,9 +37,23 @@ class Tile : public Control {
   void SetFaceUp(bool faceUp);
   bool IsFaceUp() const { return faceUp_; }
 
+  // Starts a flip unless one runs; the face changes on its fifth update.
   void Flip();
   void StopFlip();
   bool IsFlipping() const { return flipping_; }
+
+  // Chooses the drawn texture: the face when face up, else the parent
+  // board's texture of the highlight (none outside a board).
+  void UpdateTexture();
+  Texture* GetDrawnTexture() const { return drawnTexture_; }
+
+  // Advances a flip by one step per call.
+  void Update(float seconds) override;
+  // The drawn texture whole, centred on the bounds.
+  void Draw(Canvas* canvas) override;
+  // A left press inside a hovered face-up tile selects it; never handled.
+  bool HandleEvent(const Event& event) override;
+  void OnBoundsChanged(int32_t x, int32_t y, int32_t width, int32_t height) override;
 
  private:
   int32_t highlight_ = kHighlightNone;
