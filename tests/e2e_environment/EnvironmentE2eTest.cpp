@@ -127,11 +127,12 @@ TEST_F(EnvironmentOnScreen, TheMainMenuIsBoundAndDrawnFromTheDemoLibrary) {
     SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
     EXPECT_EQ(Pixel(p.x, p.y), TexturePixel(*backdrop->GetTexture(), p.x, p.y));
   }
-  // The windowed-mode button lies over the backdrop in the corner.
+  // The windowed-mode button is hidden in a window: the backdrop shows there.
   Image* button = game.GetWindowedModeButton();
   Rect b;
   button->GetBounds(b, true);
-  EXPECT_EQ(Pixel(b.x + b.width / 2, b.y + 2), TexturePixel(*button->GetTexture(), b.width / 2, 2));
+  EXPECT_EQ(Pixel(b.x + b.width / 2, b.y + 2),
+            TexturePixel(*backdrop->GetTexture(), b.x + b.width / 2, b.y + 2));
 
   // Unbinding takes the whole environment off the root document.
   game.UnbindUi();
