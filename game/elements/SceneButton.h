@@ -25,6 +25,13 @@ class SceneButton : public Button {
   ~SceneButton() override;
 
   bool IsA(uint32_t code) const override;
+  // The glow pulse (or the hover look), the labels, then the button's own
+  // update.
+  void Update(float seconds) override;
+  // Only the hovered button takes events.
+  bool HandleEvent(const Event& event) override;
+  // Opens the overlays and asks the game to start the scene.
+  void OnClick() override;
 
   void SetOwner(Game* owner) { owner_ = owner; }
   Game* GetOwner() const { return owner_; }
