@@ -5,6 +5,7 @@
 
 #include "framework/controls/Image.h"
 #include "framework/controls/Label.h"
+#include "framework/render/Cursor.h"
 #include "framework/render/Font.h"
 #include "driver/PlatformDriver.h"
 #include "framework/core/Container.h"
@@ -115,6 +116,12 @@ void SceneButton::Update(float seconds) {
     count->SetFlag(kFlagUpdate | kFlagRender, true);
   }
   Button::Update(seconds);
+}
+
+bool SceneButton::UpdateCursor(Cursor* cursor) {
+  if (GetState() == kDisabled || !cursor) return false;
+  cursor->SetSystemCursor("hand");
+  return true;
 }
 
 bool SceneButton::HandleEvent(const Event& event) {

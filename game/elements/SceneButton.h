@@ -9,6 +9,7 @@
 #include "framework/controls/Button.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Cursor;
 class Font;
 class Game;
 class Image;
@@ -30,6 +31,9 @@ class SceneButton : public Button {
   void Update(float seconds) override;
   // Only the hovered button takes events.
   bool HandleEvent(const Event& event) override;
+  // The hand shape unless the button is disabled (then the caller
+  // chooses).
+  bool UpdateCursor(Cursor* cursor) override;
   // Opens the overlays and asks the game to start the scene.
   void OnClick() override;
 

@@ -9,6 +9,7 @@
 #include "framework/controls/Image.h"
 #include "framework/controls/Label.h"
 #include "framework/core/Container.h"
+#include "framework/render/Cursor.h"
 #include "framework/render/Font.h"
 #include "game/elements/AllButton.h"
 #include "game/elements/Level.h"
@@ -328,6 +329,15 @@ TEST(SceneButtonTest, HoveredButtonShowsBothGlowsAndTheOverFont) {
     EXPECT_FALSE(part->HasFlags(kFlagUpdate));
     EXPECT_FALSE(part->HasFlags(kFlagRender));
   }
+}
+
+TEST(SceneButtonTest, CursorIsTheHandUnlessDisabled) {
+  SceneButton button;
+  Cursor cursor;
+  EXPECT_FALSE(button.UpdateCursor(nullptr));
+  EXPECT_TRUE(button.UpdateCursor(&cursor));
+  button.SetState(Button::kDisabled);
+  EXPECT_FALSE(button.UpdateCursor(&cursor));
 }
 
 TEST(SceneButtonTest, ClickOpensTheOverlaysAndFreezesOrHidesTheUnderlay) {
