@@ -48,6 +48,12 @@ void SetShown(Node* node, uint32_t mask, bool on) {
   if (node) node->SetFlag(mask, on);
 }
 
+// Sets the font only when it changes, so an unchanged label is not
+// repainted every frame.
+void SetLabelFont(Label* label, Font* font) {
+  if (label->GetFont() != font) label->SetFont(font);
+}
+
 void InvalidateIfControl(Node* node) {
   if (node && node->IsA(kTypeControl)) static_cast<Control*>(node)->Invalidate();
 }
@@ -74,10 +80,11 @@ void SceneButton::Update(float seconds) {
         glow->SetFlag(kFlagUpdate | kFlagRender, true);
       }
       SetShown(images_[1], kFlagUpdate | kFlagRender, true);
-      if (name && fonts_[2]) name->SetFont(fonts_[2]);
+      if (name && fonts_[2]) SetLabelFont(name, fonts_[2]);
     }
   } else {
-    SetState(kNormal);
+    // Only a change repaints.
+    if (GetState() != kNormal || GetTextAlpha() != 1.0f) SetState(kNormal);
     if (glow) {
       glow->SetFlag(kFlagUpdate | kFlagRender, true);
       float alpha = glow->GetAlpha();
@@ -103,16 +110,16 @@ void SceneButton::Update(float seconds) {
       glow->SetAlpha(alpha);
     }
     SetShown(images_[1], kFlagUpdate | kFlagRender, false);
-    if (name && fonts_[3]) name->SetFont(fonts_[3]);
+    if (name && fonts_[3]) SetLabelFont(name, fonts_[3]);
   }
   SetShown(images_[2], kFlagUpdate | kFlagRender, true);
   SetShown(name, kFlagUpdate | kFlagRender, true);
   if (Label* count = labels_[1]) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(itemCount_));
-    count->SetCaption(text);
+    if (count->GetCaption() != text) count->SetCaption(text);
     Font* font = fonts_[itemCount_ <= 99 ? 1 : 0];
-    if (font) count->SetFont(font);
+    if (font) SetLabelFont(count, font);
     count->SetFlag(kFlagUpdate | kFlagRender, true);
   }
   Button::Update(seconds);
