@@ -60,7 +60,9 @@ void WinContainer::FillTexts() {
     std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
     return std::string(text);
   };
-  if (labels_[1]) set(0, labels_[1]->GetCaption() + " #" + number(int64_t(profile->GetLevel()) - 1));
+  if (labels_[1]) {
+    set(0, labels_[1]->GetCaption() + " #" + number(int64_t(profile->GetLevel()) - 1));
+  }
   set(2, GroupDigits(profile->GetLevelScore()));
   set(4, FinaleLevel::FormatPlayTime(FinaleLevel::WholeSeconds(profile->GetLevelTime())));
   set(8, GroupDigits(profile->GetScore()));

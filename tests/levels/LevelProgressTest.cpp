@@ -356,7 +356,8 @@ TEST_F(LevelProgressTest, ReleaseDeletesTheWholeDocument) {
   // A set inside a container is only adopted by it, out of the search's
   // reach: the document has no levels element.
   WriteFile(base_ + "levels_1.xui",
-            "<xui><container><qvx:levels><qvx:level scenes='cafe'/></qvx:levels></container></xui>");
+            "<xui><container><qvx:levels><qvx:level scenes='cafe'/></qvx:levels>"
+            "</container></xui>");
   profile_.SetLevelsList(0);
   game_.LoadLevels(false);
   EXPECT_EQ(LevelsTestAccess::GetLevels(game_), nullptr);
