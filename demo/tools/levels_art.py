@@ -127,6 +127,9 @@ def finale_scene1():
     d.rectangle((0, 430, W, H), fill=(70, 44, 30, 255))
     for x in range(0, W, 40):
         d.line((x, 430, x, H), fill=(58, 36, 24, 255), width=2)
+    # The door to the dresser room (its hotspot covers it).
+    d.rectangle((20, 200, 119, 419), fill=(90, 56, 36, 255), outline=GOLD + (255,), width=3)
+    d.ellipse((96, 305, 106, 315), fill=GOLD + (255,))
     # Counter places of the four hidden marks.
     d.rectangle((520, 120, 720, 300), fill=(60, 40, 30, 255), outline=GOLD + (255,), width=3)
     art.vignette(img, 0.45)
