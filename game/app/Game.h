@@ -761,6 +761,11 @@ class Game {
  private:
 
   // Levels, map, final level and menu:
+  // The level-set document loaded last (owned), whatever depth its levels
+  // element has.
+  Node* levelsDocument_ = nullptr;
+  // Reads and sets the level state from the level tests.
+  friend class LevelsTestAccess;
 
   // Text entry, lists and high scores:
  public:

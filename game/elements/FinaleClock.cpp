@@ -4,6 +4,7 @@
 
 #include "framework/controls/Image.h"
 #include "framework/core/Container.h"
+#include "framework/core/Event.h"
 #include "game/elements/FinaleLevel.h"
 #include "game/elements/GameElementFactory.h"
 
@@ -40,14 +41,98 @@ FinaleClock::AxisLine FinaleClock::GetAxisLine(int32_t position) const {
   return axes_[position];
 }
 
-// Waits for the final level's clock puzzle.
-void FinaleClock::Reset() {}
+void FinaleClock::Reset() {
+  // The image container's child at the turned angle loses its render flag.
+  if (imageContainer_) {
+    Control* child = imageContainer_->GetChild(angle_);
+    if (child) child->SetFlag(kFlagRender, false);
+  }
+  if (image_) image_->SetFlag(kFlagRender, false);
+  state_ = kIdle;
+  angle_ = 0;
+  handPosition_ = kStartPosition;
+  SetHandPosition(kStartPosition);
+}
 
-// Waits for the final level's clock puzzle.
-void FinaleClock::SetHandPosition(int32_t) {}
+void FinaleClock::SetHandPosition(int32_t position) {
+  if (position < 0 || position >= kPositionCount || !largeHand_) return;
+  const HandPlacement& place = kHandPlacements[position];
+  largeHand_->SetPosition(place.x, place.y);
+  largeHand_->SetAngle(place.angle);
+  largeHand_->Invalidate();
+}
 
-// Waits for the final level's clock puzzle.
-int32_t FinaleClock::StepDirection(int32_t, int32_t) { return 0; }
+int32_t FinaleClock::StepDirection(int32_t side, int32_t index) {
+  if (index < 0 || index >= kPositionCount) return 0;
+  bool firstHalf = index < kPositionCount / 2;
+  if (side == 0) return firstHalf ? 1 : -1;
+  if (side == 1) return firstHalf ? -1 : 1;
+  return 0;
+}
+
+int32_t FinaleClock::SideOf(int32_t position, int32_t x, int32_t y) const {
+  const AxisLine& line = axes_[position];
+  if (line.slope == kVertical) {
+    if (x > line.c) return 0;
+    if (x < line.c) return 1;
+    return -1;
+  }
+  double exact = double(line.slope) * x + line.intercept;
+  // Truncated toward zero, kept inside the int range.
+  int64_t yl = exact >= 4e9 ? int64_t(4e9) : exact <= -4e9 ? int64_t(-4e9) : int64_t(exact);
+  if (y > yl) return 0;
+  if (y < yl) return 1;
+  return -1;
+}
+
+void FinaleClock::Turn(int32_t x, int32_t y) {
+  int32_t p = handPosition_;
+  int32_t next = (p + 1) % kPositionCount;
+  int32_t prev = (p + kPositionCount - 1) % kPositionCount;
+  int32_t d1 = 0;
+  int32_t candidate = next;
+  int32_t side = SideOf(p, x, y);
+  if (side >= 0) {
+    d1 = StepDirection(side, p);
+    candidate = d1 == -1 ? prev : next;
+  }
+  int32_t d2 = 0;
+  side = SideOf(candidate, x, y);
+  if (side >= 0) d2 = StepDirection(side, candidate);
+  int32_t step = d1 == d2 ? d2 : 0;
+  handPosition_ = (p + step + kPositionCount) % kPositionCount;
+  SetHandPosition(handPosition_);
+  angle_ += step * 15;
+  if (angle_ == 360) {
+    angle_ = 0;
+  } else if (angle_ == -180) {
+    state_ = kSolved;
+    if (image_) image_->SetFlag(kFlagsShown, true);
+  }
+}
+
+bool FinaleClock::HandleEvent(const Event& event) {
+  switch (event.type) {
+    case Event::kMouseButtonDown: {
+      if (event.button.button != Event::kButtonLeft || state_ != kIdle) return false;
+      Rect b;
+      GetBounds(b, false);
+      int32_t x = event.button.x, y = event.button.y;
+      if (x < b.x || x >= int64_t(b.x) + b.width || y < b.y || y >= int64_t(b.y) + b.height)
+        return false;
+      state_ = kDragging;
+      return true;
+    }
+    case Event::kMouseButtonUp:
+      if (event.button.button == Event::kButtonLeft && state_ == kDragging) state_ = kIdle;
+      return false;
+    case Event::kMouseMotion:
+      if (state_ == kDragging) Turn(event.motion.x, event.motion.y);
+      return false;
+    default:
+      return false;
+  }
+}
 
 void GameElementFactory::ReadFinaleClockAttributes(Node*, Node* node,
                                                    const AttributeList& attributes, IdMap& ids,

@@ -38,6 +38,9 @@ class FinaleClock : public Control {
   ~FinaleClock() override;
 
   bool IsA(uint32_t code) const override;
+  // A left press inside starts a drag, motion turns the hand, a release
+  // ends the drag.
+  bool HandleEvent(const Event& event) override;
 
   void SetFinaleLevel(FinaleLevel* level) { finaleLevel_ = level; }
   FinaleLevel* GetFinaleLevel() const { return finaleLevel_; }
@@ -59,6 +62,10 @@ class FinaleClock : public Control {
   static int32_t StepDirection(int32_t side, int32_t index);
 
  private:
+  // 0 or 1 for the two sides of position's line, -1 on the line.
+  int32_t SideOf(int32_t position, int32_t x, int32_t y) const;
+  void Turn(int32_t x, int32_t y);
+
   FinaleLevel* finaleLevel_ = nullptr;
   Container* imageContainer_ = nullptr;
   Image* image_ = nullptr;

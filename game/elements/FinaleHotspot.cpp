@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/controls/Image.h"
+#include "framework/core/Event.h"
 #include "game/elements/FinaleClock.h"
 #include "game/elements/FinaleLevel.h"
 #include "game/elements/GameElementFactory.h"
@@ -28,15 +29,73 @@ const ActionName kActions[] = {
 
 FinaleHotspot::FinaleHotspot() : Control(kTypeFinaleHotspot) {}
 
-FinaleHotspot::~FinaleHotspot() {}
-
 bool FinaleHotspot::IsA(uint32_t code) const { return code == Node::GetType() || code == 3; }
 
-// Waits for the final level's hotspots.
-void FinaleHotspot::Reset() {}
+FinaleHotspot::~FinaleHotspot() {}
 
-// Waits for the final level's hotspots.
-void FinaleHotspot::ShowNodes(bool) {}
+void FinaleHotspot::Reset() {
+  open_ = false;
+  if (image_) image_->SetFlag(kFlagsShown, false);
+  ShowNodes(false);
+}
+
+void FinaleHotspot::ShowNodes(bool show) {
+  // Unknown ids of "nodes" left null entries.
+  for (Node* node : nodes_) {
+    if (node) node->SetFlag(kFlagsShown, show);
+  }
+}
+
+void FinaleHotspot::ShowImage(bool show) {
+  if (image_) image_->SetFlag(kFlagUpdate | kFlagRender, show);
+}
+
+bool FinaleHotspot::HandleEvent(const Event& event) {
+  if (event.type != Event::kMouseButtonDown || event.button.button != Event::kButtonLeft)
+    return false;
+  Rect b;
+  GetBounds(b, false);
+  int32_t x = event.button.x, y = event.button.y;
+  if (x < b.x || x >= int64_t(b.x) + b.width || y < b.y || y >= int64_t(b.y) + b.height)
+    return false;
+  switch (actionType_) {
+    case kActionImage:
+      ShowImage(!open_);
+      ShowNodes(!open_);
+      open_ = !open_;
+      break;
+    case kActionImageOpen:
+      if (!open_) {
+        ShowImage(true);
+        ShowNodes(true);
+        open_ = true;
+      }
+      break;
+    case kActionAnimation:
+      ShowImage(!open_);
+      open_ = !open_;
+      break;
+    case kActionNextScene:
+      if (finaleLevel_) finaleLevel_->NextScene();
+      break;
+    case kActionNextSceneImage:
+      if (!open_) {
+        ShowImage(true);
+        open_ = true;
+      } else if (finaleLevel_) {
+        finaleLevel_->NextScene();
+      }
+      break;
+    case kActionCounter:
+      if (clock_ && clock_->GetState() == FinaleClock::kSolved && finaleLevel_ &&
+          finaleLevel_->CheckOrder(order_))
+        ShowImage(true);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
 
 void GameElementFactory::ReadFinaleHotspotAttributes(Node*, Node* node,
                                                      const AttributeList& attributes, IdMap& ids,

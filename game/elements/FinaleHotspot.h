@@ -30,6 +30,8 @@ class FinaleHotspot : public Control {
   ~FinaleHotspot() override;
 
   bool IsA(uint32_t code) const override;
+  // A left press inside runs the action and is always taken.
+  bool HandleEvent(const Event& event) override;
 
   void SetActionType(int32_t type) { actionType_ = type; }
   int32_t GetActionType() const { return actionType_; }
@@ -48,9 +50,13 @@ class FinaleHotspot : public Control {
   bool IsOpen() const { return open_; }
 
   void Reset();
+  // Sets or clears the update, render and event flags of every node.
   void ShowNodes(bool show);
 
  private:
+  // Sets or clears the image's update and render flags.
+  void ShowImage(bool show);
+
   FinaleLevel* finaleLevel_ = nullptr;
   Image* image_ = nullptr;
   FinaleClock* clock_ = nullptr;

@@ -32,6 +32,8 @@ class FinaleLevel : public Container {
   ~FinaleLevel() override;
 
   bool IsA(uint32_t code) const override;
+  // The celebration's timed steps.
+  void Update(float seconds) override;
 
   // Indexed setters ignore indices outside their range (getters answer
   // null or "").
@@ -70,6 +72,14 @@ class FinaleLevel : public Container {
   void SetPlayerName(const std::string& name);
   void ShowTimeOutText(bool late);
   void ShowResults(PlayerProfile* profile, Map* map);
+  // Seconds of play as a whole number: truncated, negative and NaN give 0,
+  // a value beyond the int range INT_MAX.
+  static int32_t WholeSeconds(float seconds);
+  // "hh:mm:ss" of whole seconds.
+  static std::string FormatPlayTime(int32_t seconds);
+  // "<title> / QVX <rank>" with the map's title of the rank; an empty title
+  // without a map, a label or for a rank outside 1 to 15.
+  static std::string RankText(Map* map, int32_t rank);
   // Commas between groups of three digits counted from the end, in place.
   static void AddThousandsCommas(std::string& text);
 

@@ -20,6 +20,10 @@ class ImageFader : public Control {
   ~ImageFader() override;
 
   bool IsA(uint32_t code) const override;
+  // Moves the image's alpha towards the target by the speed.
+  void Update(float seconds) override;
+  // Mouse motion sets the target from the hotspot; never takes the event.
+  bool HandleEvent(const Event& event) override;
 
   void SetImage(Image* image) { image_ = image; }
   Image* GetImage() const { return image_; }

@@ -4,6 +4,7 @@
 #include "framework/controls/Label.h"
 #include "game/elements/AllButton.h"
 #include "game/elements/GameElementFactory.h"
+#include "game/elements/GameRandom.h"
 #include "game/elements/ImageFader.h"
 
 namespace {
@@ -49,20 +50,77 @@ ImageFader* MainMenu::GetFader(int32_t index) const {
   return index >= 0 && index < kFaderCount ? faders_[index] : nullptr;
 }
 
-// Waits for the main menu's unlimited-mode buttons.
-void MainMenu::ShowButton(int32_t, bool) {}
+void MainMenu::ShowButton(int32_t index, bool show) {
+  if (AllButton* button = GetButton(index)) button->SetFlag(kFlagsShown, show);
+}
 
-// Waits for the main menu's player icons.
-void MainMenu::ShowImage(int32_t, bool) {}
+void MainMenu::ShowImage(int32_t index, bool show) {
+  if (Image* image = GetImage(index)) image->SetFlag(kFlagsShown, show);
+}
 
-// Waits for the main menu's player icons.
-void MainMenu::ShowPlayerIcon(int32_t) {}
+void MainMenu::ShowPlayerIcon(int32_t index) {
+  if (index < 0 || index > 6) return;
+  for (int32_t k = 0; k <= kSlidingImage; ++k) {
+    if (k == index) {
+      ShowImage(k, true);
+    } else if (k <= 3) {
+      ShowImage(k, false);
+    }
+  }
+}
 
-// Waits for the main menu's player name.
-void MainMenu::SetPlayerName(const std::string&) {}
+void MainMenu::SetPlayerName(const std::string& name) {
+  if (!playerNameLabel_) return;
+  playerNameLabel_->SetCaption(name);
+  playerNameLabel_->SetFlag(kFlagsShown, true);
+}
 
-// Waits for the main menu's choice highlights.
-void MainMenu::ShowFader(int32_t, bool) {}
+void MainMenu::ShowFader(int32_t index, bool show) {
+  ImageFader* fader = GetFader(index);
+  if (!fader) return;
+  fader->SetFlag(kFlagsShown, show);
+  if (show) return;
+  if (fader->GetLabel()) fader->GetLabel()->SetFlag(kFlagsShown, false);
+  if (fader->GetLabel2()) fader->GetLabel2()->SetFlag(kFlagsShown, false);
+}
+
+void MainMenu::Update(float seconds) {
+  Image* image = images_[kSlidingImage];
+  if (!image) return;
+  Rect b = image->GetStoredBounds();
+  int32_t x = b.x;
+  float alpha = 0.0f;
+  switch (slideState_) {
+    case kSlideWaiting:
+      if (slideTimer_ > 0.0f) {
+        slideTimer_ -= seconds;
+      } else {
+        slideTimer_ = 0.0f;
+        x += 5;
+        if (x >= 355) slideState_ = kSlideFadingOut;
+        alpha = 1.0f - float(355 - x) * 0.0078125f;
+      }
+      break;
+    case kSlideFadingOut:
+      x += 5;
+      if (x >= 577) {
+        x = 577;
+        slideState_ = kSlideRestarting;
+      }
+      alpha = float(577 - x) * 0.0045045046f;
+      break;
+    case kSlideRestarting:
+      SeedGameRandom();
+      slideTimer_ = float(GameRandom() % 25 + 20);
+      x = 227;
+      slideState_ = kSlideWaiting;
+      break;
+    default:
+      break;
+  }
+  image->SetAlpha(alpha);
+  image->SetPosition(x, b.y);
+}
 
 void GameElementFactory::ReadMainMenuAttributes(Node*, Node* node, const AttributeList& attributes,
                                                 IdMap& ids, int pass) {

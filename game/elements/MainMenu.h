@@ -28,6 +28,8 @@ class MainMenu : public Container {
   // Faders: 0 levels start, 1 levels played, 2 unlimited locked,
   // 3 unlimited start.
   static const int32_t kFaderCount = 4;
+  // Slide states: waiting, sliding and fading out, restarting.
+  enum : int32_t { kSlideWaiting = 0, kSlideFadingOut = 1, kSlideRestarting = 2 };
   // Seconds before the first slide.
   static constexpr float kFirstSlideWait = 13.0f;
 
@@ -35,6 +37,8 @@ class MainMenu : public Container {
   ~MainMenu() override;
 
   bool IsA(uint32_t code) const override;
+  // The sliding picture's step.
+  void Update(float seconds) override;
 
   // Indexed setters ignore other indices (getters answer null).
   void SetButton(int32_t index, AllButton* button);

@@ -1,10 +1,21 @@
 #include "game/elements/Map.h"
 
+#include <cstdio>
 #include <string>
 
 #include "framework/controls/Label.h"
 #include "game/elements/AllButton.h"
 #include "game/elements/GameElementFactory.h"
+#include "game/elements/Level.h"
+#include "game/elements/PlayerProfile.h"
+#include "game/elements/SceneButton.h"
+
+namespace {
+
+// The button of the final level stays when the scene buttons hide.
+const char kFinaleButtonName[] = "finalelevel";
+
+}  // namespace
 
 Map::Map() : Container(kTypeMap) {}
 
@@ -30,42 +41,141 @@ Label* Map::GetUnlimitedLabel(int32_t index) const {
 
 void Map::SetProfile(PlayerProfile* profile) {
   profile_ = profile;
-  // Waits for the profile's name display: the player font goes to it here.
+  if (profile_ && playerFont_) profile_->SetFont(playerFont_);
   Invalidate();
 }
 
-// Waits for the mission briefing's player name.
-void Map::SetMissionPlayerName(const std::string&) {}
+void Map::SetMissionPlayerName(const std::string& name) {
+  if (missionPlayerNameLabel_) missionPlayerNameLabel_->SetCaption(name);
+}
 
-// Waits for the finale's entry on the map.
-void Map::ShowFinaleButton(bool) {}
+void Map::ShowFinaleButton(bool show) {
+  if (finaleButton_) finaleButton_->SetFlag(kFlagsShown, show);
+}
 
-// Waits for the map's scene buttons.
-void Map::ShowLevelScenes(Level*, bool) {}
+template <typename Visit>
+void Map::ForEachSceneButton(Visit visit) {
+  for (int32_t i = 0; i < GetChildCount(); ++i) {
+    Control* child = GetChild(i);
+    if (child && child->IsA(kTypeSceneButton)) visit(static_cast<SceneButton*>(child));
+  }
+}
 
-// Waits for the map's scene buttons.
-void Map::ShowSceneButtons(bool) {}
+void Map::ShowLevelScenes(Level* level, bool steady) {
+  if (!level) return;
+  ForEachSceneButton([&](SceneButton* button) {
+    bool inLevel = level->HasScene(button->GetName());
+    button->SetFlag(kFlagsShown, inLevel);
+    button->SetGlow(inLevel, steady);
+  });
+}
 
-// Waits for the map's item counts.
-void Map::SetSceneCount(const std::string&, int32_t) {}
+void Map::ShowSceneButtons(bool show) {
+  ForEachSceneButton([&](SceneButton* button) {
+    if (button->GetName() == kFinaleButtonName) return;
+    if (show) {
+      button->SetFlag(kFlagsShown, true);
+    } else {
+      button->SetGlow(false, false);
+      button->SetFlag(kFlagsShown, false);
+    }
+  });
+}
 
-// Waits for the map's item counts.
-void Map::SetSceneCountsFromProfile(Level*, PlayerProfile*) {}
+void Map::SetSceneCount(const std::string& name, int32_t count) {
+  ForEachSceneButton([&](SceneButton* button) {
+    if (button->GetName() == name) button->SetItemCount(count);
+  });
+}
 
-// Waits for the map's item counts.
-void Map::SetSceneCountsFromLevel(Level*) {}
+void Map::SetSceneCountsFromProfile(Level* level, PlayerProfile* profile) {
+  if (!level || !profile) return;
+  ForEachSceneButton([&](SceneButton* button) {
+    const std::string& name = button->GetName();
+    if (level->HasScene(name)) button->SetItemCount(profile->GetSceneItemCount(name));
+  });
+}
 
-// Waits for the map's item counts.
-void Map::UpdateSceneCount(Level*, const std::string&) {}
+void Map::SetSceneCountsFromLevel(Level* level) {
+  if (!level) return;
+  ForEachSceneButton([&](SceneButton* button) {
+    button->SetItemCount(level->GetSetsLeftByName(button->GetName()));
+  });
+}
 
-// Waits for the map's clue number.
-void Map::ShowClueNumber() {}
+void Map::UpdateSceneCount(Level* level, const std::string& name) {
+  if (!level) return;
+  for (int32_t i = 0; i < GetChildCount(); ++i) {
+    Control* child = GetChild(i);
+    if (!child || !child->IsA(kTypeSceneButton)) continue;
+    SceneButton* button = static_cast<SceneButton*>(child);
+    if (button->GetName() != name) continue;
+    button->SetItemCount(level->GetSetsLeftByName(name));
+    return;
+  }
+}
 
-// Waits for the unlimited mode's closing reveal.
-void Map::ResetUnlimitedReveal() {}
+void Map::ShowClueNumber() {
+  std::string text;
+  if (profile_ && clueTextLabel_) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", static_cast<int>(profile_->GetClues()));
+    text = clueTextLabel_->GetCaption() + " " + number;
+  }
+  if (clueNumberLabel_) clueNumberLabel_->SetCaption(text);
+}
 
-// Waits for the unlimited mode's closing reveal.
-void Map::UpdateUnlimitedReveal(float) {}
+void Map::ResetUnlimitedReveal() {
+  for (int32_t i = 0; i < kUnlimitedLabelCount; ++i) {
+    Label* label = unlimitedLabels_[i];
+    if (!label) continue;
+    label->SetAlpha(0.0f);
+    label->SetFlag(kFlagsShown, false);
+    if (i == 1 && profile_) label->SetCaption(profile_->GetUserName() + "!");
+  }
+  if (finishedButton_) {
+    finishedButton_->SetAlpha(0.0f);
+    finishedButton_->SetFlag(kFlagsShown, false);
+  }
+}
+
+void Map::UpdateUnlimitedReveal(float seconds) {
+  switch (revealState_) {
+    case 1:
+      for (Label* label : unlimitedLabels_) {
+        if (!label) continue;
+        label->SetFlag(kFlagsShown, true);
+        label->FadeAlpha(1.0f, 2.4f);
+      }
+      revealState_ = 2;
+      break;
+    case 2:
+      if (unlimitedLabels_[2] && unlimitedLabels_[2]->GetAlpha() >= 1.0f) {
+        revealState_ = 3;
+        revealTimer_ = 2.0f;
+      }
+      break;
+    case 3:
+      revealTimer_ -= seconds;
+      if (revealTimer_ <= 0.0f) {
+        revealTimer_ = 0.0f;
+        if (finishedButton_) {
+          finishedButton_->SetFlag(kFlagUpdate | kFlagRender, true);
+          finishedButton_->FadeAlpha(1.0f, 2.4f);
+        }
+        revealState_ = 4;
+      }
+      break;
+    case 4:
+      if (finishedButton_ && finishedButton_->GetAlpha() >= 1.0f) {
+        finishedButton_->SetFlag(kFlagsShown, true);
+        revealState_ = 0;
+      }
+      break;
+    default:
+      break;
+  }
+}
 
 void GameElementFactory::ReadMapAttributes(Node*, Node* node, const AttributeList& attributes,
                                            IdMap& ids, int pass) {

@@ -71,6 +71,10 @@ class Map : public Container {
   void UpdateUnlimitedReveal(float seconds);
 
  private:
+  // Calls visit for each direct child that is a scene button, in order.
+  template <typename Visit>
+  void ForEachSceneButton(Visit visit);
+
   PlayerProfile* profile_ = nullptr;
   Font* playerFont_ = nullptr;
   AllButton* finaleButton_ = nullptr;

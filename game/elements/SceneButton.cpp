@@ -1,10 +1,15 @@
 #include "game/elements/SceneButton.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "framework/controls/Image.h"
 #include "framework/controls/Label.h"
+#include "framework/render/Cursor.h"
 #include "framework/render/Font.h"
+#include "driver/PlatformDriver.h"
+#include "framework/core/Container.h"
+#include "game/app/Game.h"
 #include "game/elements/GameElementFactory.h"
 
 SceneButton::SceneButton() : Button(kTypeSceneButton) {}
@@ -37,8 +42,135 @@ Font* SceneButton::GetFont(int32_t index) const {
   return index >= 0 && index < kFontCount ? fonts_[index] : nullptr;
 }
 
-// Waits for the map's glowing scene buttons.
-void SceneButton::SetGlow(bool, bool) {}
+namespace {
+
+void SetShown(Node* node, uint32_t mask, bool on) {
+  if (node) node->SetFlag(mask, on);
+}
+
+// Sets the font only when it changes, so an unchanged label is not
+// repainted every frame.
+void SetLabelFont(Label* label, Font* font) {
+  if (label->GetFont() != font) label->SetFont(font);
+}
+
+void InvalidateIfControl(Node* node) {
+  if (node && node->IsA(kTypeControl)) static_cast<Control*>(node)->Invalidate();
+}
+
+}  // namespace
+
+void SceneButton::SetGlow(bool on, bool steady) {
+  if (on) {
+    glowMode_ = steady ? kGlowSteady : kGlowDown;
+    return;
+  }
+  for (Image* image : images_) SetShown(image, kFlagUpdate | kFlagRender, false);
+  for (Label* label : labels_) SetShown(label, kFlagUpdate | kFlagRender, false);
+}
+
+void SceneButton::Update(float seconds) {
+  Image* glow = images_[0];
+  Label* name = labels_[0];
+  if (hovered_) {
+    int32_t state = GetState();
+    if (state == kHover || state == kPushed) {
+      if (glow) {
+        glow->SetAlpha(1.0f);
+        glow->SetFlag(kFlagUpdate | kFlagRender, true);
+      }
+      SetShown(images_[1], kFlagUpdate | kFlagRender, true);
+      if (name && fonts_[2]) SetLabelFont(name, fonts_[2]);
+    }
+  } else {
+    // Only a change repaints.
+    if (GetState() != kNormal || GetTextAlpha() != 1.0f) SetState(kNormal);
+    if (glow) {
+      glow->SetFlag(kFlagUpdate | kFlagRender, true);
+      float alpha = glow->GetAlpha();
+      switch (glowMode_) {
+        case kGlowDown:
+          alpha -= 0.05f;
+          if (alpha <= 0.2f) {
+            alpha = 0.2f;
+            glowMode_ = kGlowUp;
+          }
+          break;
+        case kGlowUp:
+          alpha += 0.05f;
+          if (alpha >= 1.0f) {
+            alpha = 1.0f;
+            glowMode_ = kGlowDown;
+          }
+          break;
+        default:
+          alpha = 1.0f;
+          break;
+      }
+      glow->SetAlpha(alpha);
+    }
+    SetShown(images_[1], kFlagUpdate | kFlagRender, false);
+    if (name && fonts_[3]) SetLabelFont(name, fonts_[3]);
+  }
+  SetShown(images_[2], kFlagUpdate | kFlagRender, true);
+  SetShown(name, kFlagUpdate | kFlagRender, true);
+  if (Label* count = labels_[1]) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(itemCount_));
+    if (count->GetCaption() != text) count->SetCaption(text);
+    Font* font = fonts_[itemCount_ <= 99 ? 1 : 0];
+    if (font) SetLabelFont(count, font);
+    count->SetFlag(kFlagUpdate | kFlagRender, true);
+  }
+  Button::Update(seconds);
+}
+
+bool SceneButton::UpdateCursor(Cursor* cursor) {
+  if (GetState() == kDisabled || !cursor) return false;
+  cursor->SetSystemCursor("hand");
+  return true;
+}
+
+bool SceneButton::HandleEvent(const Event& event) {
+  return hovered_ ? Button::HandleEvent(event) : false;
+}
+
+void SceneButton::OnClick() {
+  if (underlay_) {
+    if (value_ == 30 || value_ == 200) {
+      underlay_->SetFlag(kFlagsLive, false);
+    } else {
+      underlay_->SetFlag(kFlagsShown, false);
+    }
+    InvalidateIfControl(underlay_);
+  }
+  if (overlay_) {
+    overlay_->SetFlag(kFlagsShown, true);
+    InvalidateIfControl(overlay_);
+    if (overlay_->IsA(kTypeContainer)) {
+      Container* container = static_cast<Container*>(overlay_);
+      Rect origin;
+      container->GetBounds(origin, false);
+      int mouseX = 0, mouseY = 0;
+      PlatformDriver::GetMouseState(&mouseX, &mouseY);
+      for (int32_t i = 0; i < container->GetChildCount(); ++i) {
+        Control* child = container->GetChild(i);
+        if (!child || !child->IsA(kTypeButton)) continue;
+        Rect b;
+        child->GetBounds(b, false);
+        int64_t left = int64_t(b.x) + origin.x, top = int64_t(b.y) + origin.y;
+        bool inside = left <= mouseX && mouseX <= left + b.width && top <= mouseY &&
+                      mouseY <= top + b.height;
+        static_cast<Button*>(child)->SetState(inside ? kHover : kNormal);
+      }
+    }
+  }
+  if (overlay2_) {
+    overlay2_->SetFlag(kFlagsShown, true);
+    InvalidateIfControl(overlay2_);
+  }
+  if (owner_) owner_->StartScene(name_);
+}
 
 void SceneButton::CentreInParent() {
   Node* parent = GetParent();

@@ -9,6 +9,7 @@
 #include "framework/controls/Button.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Cursor;
 class Font;
 class Game;
 class Image;
@@ -25,6 +26,16 @@ class SceneButton : public Button {
   ~SceneButton() override;
 
   bool IsA(uint32_t code) const override;
+  // The glow pulse (or the hover look), the labels, then the button's own
+  // update.
+  void Update(float seconds) override;
+  // Only the hovered button takes events.
+  bool HandleEvent(const Event& event) override;
+  // The hand shape unless the button is disabled (then the caller
+  // chooses).
+  bool UpdateCursor(Cursor* cursor) override;
+  // Opens the overlays and asks the game to start the scene.
+  void OnClick() override;
 
   void SetOwner(Game* owner) { owner_ = owner; }
   Game* GetOwner() const { return owner_; }

@@ -28,6 +28,8 @@ class WinContainer : public Container {
   ~WinContainer() override;
 
   bool IsA(uint32_t code) const override;
+  // One step of the reveal; the elapsed time is not used.
+  void Update(float seconds) override;
 
   // Indexed setters ignore other indices (getters answer null or "").
   void SetLabel(int32_t index, Label* label);

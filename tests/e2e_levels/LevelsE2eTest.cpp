@@ -1,0 +1,364 @@
+// The game object with a fixture environment in a window on a private X
+// server: a two-level set puts level 1's scene buttons on the map, the
+// pointer over one gives it its hover look, and on the final level a drag
+// round the clock's centre turns the hand half a turn backwards, after
+// which four presses in order show the ticket. Input comes from the X
+// server (pointer warps and button events sent to SDL's window); what is
+// checked is the elements' state after the game's frames. The fixture's
+// solid pictures are made at build time.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+// Xlib's Font and Region would clash with the framework's classes.
+#define Font XlibFont
+#define Region XlibRegion
+#include "tests/support/XWindowProbe.h"
+#undef Font
+#undef Region
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "driver/PlatformDriver.h"
+#include "driver/ResourceSource.h"
+#include "framework/controls/Image.h"
+#include "framework/controls/Label.h"
+#include "framework/core/Event.h"
+#include "framework/render/Texture.h"
+#include "game/app/Game.h"
+#include "game/app/GameFinders.h"
+#include "game/elements/FinaleClock.h"
+#include "game/elements/FinaleLevel.h"
+#include "game/elements/Map.h"
+#include "game/elements/PlayerProfile.h"
+#include "game/elements/SceneButton.h"
+#include "tests/app/TempFolder.h"
+#include "tests/levels/LevelsTesting.h"
+#include "tests/support/XvfbTestProgram.h"
+
+namespace {
+
+void FillParams(void*, WindowParams* p) {
+  p->width = 800;
+  p->height = 600;
+  p->bitsPerPixel = 32;
+  p->reserved = 2;
+  p->backgroundRed = 0;
+  p->backgroundGreen = 0;
+  p->backgroundBlue = 0;
+  p->caption = "levels";
+  p->centred = 0;
+}
+
+const int kWatchdogCode = 999;
+
+uint32_t PushWatchdog(void*, uint32_t interval) {
+  DriverEvent e{};
+  e.type = kEventUser;
+  e.user.code = kWatchdogCode;
+  PlatformDriver::PushEvent(&e);
+  return interval;
+}
+
+// The fixture's pictures, made at build time.
+const char* const kPictures[] = {
+    "bg.png",        "pin.png",      "pinhover.png", "glow_cafe.png", "glow_bar.png",
+    "glow_garage.png", "glow_library.png", "glow2.png", "hand.png",   "result.png",
+    "mark.png",      "ticket.png",
+};
+
+bool CopyFile(const std::string& from, const std::string& to) {
+  std::ifstream in(from, std::ios::binary);
+  std::ofstream out(to, std::ios::binary);
+  out << in.rdbuf();
+  return in.good() && out.good();
+}
+
+// A scene button with its glows, name and count; names and places given.
+std::string SceneButtonXml(const std::string& name, int x, int y) {
+  std::string gx = std::to_string(x - 8), gy = std::to_string(y - 8);
+  return "<texture id='tg_" + name + "' uri='glow_" + name + ".png'/>"
+         "<image id='glow_" + name + "' tex='tg_" + name + "' x='" + gx + "' y='" + gy + "'/>"
+         "<image id='glow2_" + name + "' tex='tglow2' x='" + gx + "' y='" + gy +
+         "' flags='traverse'/>"
+         "<qvx:scenebutton id='sb_" + name + "' name='" + name + "' x='" + std::to_string(x) +
+         "' y='" + std::to_string(y) + "' w='80' h='60' texnormal='tpin' texhover='tpinhover'"
+         " texpushed='tpinhover' glow='glow_" + name + "' glow2='glow2_" + name +
+         "' labelname='name_" + name + "' labelitemcount='count_" + name +
+         "' fontover='fover' fontup='fup' fontlabelsml='fsml' fontlabellrg='flrg'/>"
+         "<label id='name_" + name + "' caption='" + name + "' x='" + std::to_string(x) + "' y='" +
+         std::to_string(y + 62) + "' w='80' h='20'/>"
+         "<label id='count_" + name + "' caption='10' x='" + std::to_string(x + 60) + "' y='" +
+         std::to_string(y) + "' w='20' h='20'/>";
+}
+
+std::string Environment() {
+  std::string text =
+      "<xui>"
+      "<texture id='tbg' uri='bg.png'/><texture id='tpin' uri='pin.png'/>"
+      "<texture id='tpinhover' uri='pinhover.png'/><texture id='tglow2' uri='glow2.png'/>"
+      "<texture id='thand' uri='hand.png'/><texture id='tresult' uri='result.png'/>"
+      "<texture id='tticket' uri='ticket.png'/>"
+      "<texture id='tm1' uri='mark.png'/><texture id='tm2' uri='mark.png'/>"
+      "<texture id='tm3' uri='mark.png'/><texture id='tm4' uri='mark.png'/>"
+      "<font id='fover'/><font id='fup'/><font id='fsml'/><font id='flrg'/>"
+      "<qvx:map id='map' x='0' y='0' w='800' h='600' flags='traverse'>"
+      "<image tex='tbg' x='0' y='0'/>";
+  text += SceneButtonXml("cafe", 100, 100) + SceneButtonXml("bar", 140, 130) +
+          SceneButtonXml("garage", 400, 100) + SceneButtonXml("library", 400, 300);
+  text +=
+      "</qvx:map>"
+      "<qvx:finalelevel id='finale' x='0' y='0' w='800' h='600' flags='traverse'"
+      " firstscene='scene1' ticket='ticket'>"
+      "<container id='scene1' x='0' y='0' w='800' h='600'>"
+      "<image tex='tbg' x='0' y='0'/>"
+      "<image id='result' tex='tresult' x='600' y='500' flags='traverse'/>"
+      "<image id='hand' tex='thand' x='291' y='193'/>"
+      "<qvx:finaleclock id='clock' x='192' y='103' w='200' h='200' flevel='finale'"
+      " image='result' largehand='hand'/>";
+  for (int i = 1; i <= 4; ++i) {
+    std::string n = std::to_string(i), x = std::to_string(500 + 40 * i);
+    text += "<image id='mark" + n + "' tex='tm" + n + "' x='" + x + "' y='150' flags='traverse'/>"
+            "<qvx:finalehotspot actiontype='counter' order='" + n + "' x='" + x +
+            "' y='150' w='20' h='20' image='mark" + n + "' fclock='clock' flevel='finale'/>";
+  }
+  text +=
+      "<image id='ticket' tex='tticket' x='300' y='480' flags='traverse'/>"
+      "</container></qvx:finalelevel>"
+      "</xui>";
+  return text;
+}
+
+const char kLevels[] =
+    "<xui><qvx:levels mode='seekfind'>"
+    "<qvx:level scenes='cafe,bar' clue='1' objects='20' time='900'/>"
+    "<qvx:level scenes='garage,library' clue='2' objects='20' time='900'/>"
+    "</qvx:levels></xui>";
+
+class LevelsOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(TestXServer(), nullptr);
+    char buffer[4096];
+    previous_ = getcwd(buffer, sizeof buffer) ? buffer : "";
+    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1) << SDL_GetError();
+    for (const char* name : kPictures)
+      ASSERT_TRUE(CopyFile(std::string(QV_LEVELS_DATA_DIR) + name, folder_.path() + name)) << name;
+    std::ofstream(folder_.path() + "envs.qve") << Environment();
+    std::ofstream(folder_.path() + "levels_1.xui") << kLevels;
+    ASSERT_EQ(chdir(folder_.path().c_str()), 0);
+    AddDirectorySource("fixture");
+    SetCurrentSource("fixture");
+
+    PlatformDriver::SetWindowParamsCallback(FillParams, nullptr);
+    display_ = PlatformDriver::OpenDisplay(800, 600, 32, kDisplayWindowed | kDisplayStartShown);
+    ASSERT_NE(display_, nullptr);
+    ASSERT_NE(display_->sdlScreen, nullptr) << SDL_GetError();
+    screen_.reset(new Texture(PlatformDriver::GetRenderTarget()));
+
+    game_.reset(new Game);
+    game_->BindUi(folder_.path() + "envs.qve");
+    Node* root = game_->GetEnvironmentRoot();
+    ASSERT_NE(root, nullptr);
+    map_ = FindFirst<Map>(root);
+    finale_ = FindFirst<FinaleLevel>(root);
+    ASSERT_NE(map_, nullptr);
+    ASSERT_NE(finale_, nullptr);
+    LevelsTestAccess::SetProfile(*game_, &profile_);
+
+    probe_.reset(new XWindowProbe(TestXServer()->name()));
+    ASSERT_TRUE(probe_->connected());
+    XWindowProbe::Geometry g;
+    ASSERT_TRUE(probe_->GetGeometry(display_->window, &g));
+    ASSERT_TRUE(g.viewable);
+    originX_ = g.x;
+    originY_ = g.y;
+  }
+
+  void TearDown() override {
+    probe_.reset();
+    game_.reset();
+    screen_.reset();
+    PlatformDriver::SetWindowParamsCallback(nullptr, nullptr);
+    PlatformDriver::Shutdown();
+    RemoveSource("fixture");
+    if (chdir(previous_.c_str()) != 0) std::perror("chdir");
+  }
+
+  // Shows one screen root the way a mode change does.
+  void ShowOnly(Node* shown) {
+    map_->SetFlag(kFlagsShown, shown == map_);
+    finale_->SetFlag(kFlagsShown, shown == finale_);
+    game_->GetRoot()->InvalidateAll();
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      game_->Frame(screen_.get(), 0.033f, nullptr);
+      PlatformDriver::Flip(display_);
+    }
+  }
+
+  // Hands the driver's events to the game until one of the kind arrives
+  // at the point (or 5 seconds pass).
+  bool Deliver(uint32_t type, int x, int y) {
+    int watchdog = PlatformDriver::AddTimer(5000, PushWatchdog, nullptr, kTimerOneShot);
+    bool arrived = false;
+    DriverEvent e;
+    while (!arrived && PlatformDriver::WaitEvent(&e)) {
+      if (e.type == kEventUser && e.user.code == kWatchdogCode) break;
+      Event event(e);
+      if (event.type == Event::kNone) continue;
+      game_->DispatchEvent(event);
+      if (event.type != type) continue;
+      if (type == Event::kMouseMotion) {
+        arrived = event.motion.x == x && event.motion.y == y;
+      } else {
+        arrived = event.button.x == x && event.button.y == y;
+      }
+    }
+    PlatformDriver::RemoveTimer(watchdog);
+    return arrived;
+  }
+
+  bool MovePointerTo(int x, int y) {
+    pointerX_ = x;
+    pointerY_ = y;
+    XWarpPointer(probe_->connection(), 0, display_->window, 0, 0, 0, 0, x, y);
+    XSync(probe_->connection(), 0);
+    return Deliver(Event::kMouseMotion, x, y);
+  }
+
+  // A left button press or release where the pointer is, sent to the
+  // window through the X server (SDL takes the pointer's place for it).
+  bool Button(bool press) {
+    int x = pointerX_, y = pointerY_;
+    // SDL takes its input on the innermost window under the frame.
+    unsigned long target = display_->window;
+    for (;;) {
+      Window root, parent, *children = nullptr;
+      unsigned int count = 0;
+      if (!XQueryTree(probe_->connection(), target, &root, &parent, &children, &count)) break;
+      unsigned long next = count > 0 ? children[count - 1] : 0;
+      if (children) XFree(children);
+      if (!next) break;
+      target = next;
+    }
+    XEvent xe{};
+    xe.xbutton.type = press ? ButtonPress : ButtonRelease;
+    xe.xbutton.display = probe_->connection();
+    xe.xbutton.window = target;
+    xe.xbutton.root = DefaultRootWindow(probe_->connection());
+    xe.xbutton.x = x;
+    xe.xbutton.y = y;
+    xe.xbutton.x_root = originX_ + x;
+    xe.xbutton.y_root = originY_ + y;
+    xe.xbutton.button = Button1;
+    xe.xbutton.state = press ? 0 : Button1Mask;
+    xe.xbutton.same_screen = 1;
+    XSendEvent(probe_->connection(), target, 1,
+               press ? ButtonPressMask : ButtonReleaseMask, &xe);
+    XSync(probe_->connection(), 0);
+    return Deliver(press ? Event::kMouseButtonDown : Event::kMouseButtonUp, x, y);
+  }
+
+  bool Click(int x, int y) { return MovePointerTo(x, y) && Button(true) && Button(false); }
+
+  TempFolder folder_;
+  std::string previous_;
+  Display* display_ = nullptr;
+  std::unique_ptr<Texture> screen_;
+  std::unique_ptr<Game> game_;
+  PlayerProfile profile_;
+  Map* map_ = nullptr;
+  FinaleLevel* finale_ = nullptr;
+  std::unique_ptr<XWindowProbe> probe_;
+  int originX_ = 0, originY_ = 0;
+  int pointerX_ = 0, pointerY_ = 0;
+};
+
+SceneButton* ButtonNamed(Map* map, const std::string& name) {
+  for (int32_t i = 0; i < map->GetChildCount(); ++i) {
+    Control* child = map->GetChild(i);
+    if (child->IsA(kTypeSceneButton) && static_cast<SceneButton*>(child)->GetName() == name)
+      return static_cast<SceneButton*>(child);
+  }
+  return nullptr;
+}
+
+TEST_F(LevelsOnScreen, MapShowsTheFirstLevelsScenesAndTheHoverLook) {
+  profile_.SetLevel(1);
+  game_->LoadLevels(false);
+  ShowOnly(map_);
+  Frames(2);
+  for (const char* name : {"cafe", "bar"}) EXPECT_TRUE(Shown(ButtonNamed(map_, name))) << name;
+  for (const char* name : {"garage", "library"})
+    EXPECT_TRUE(Hidden(ButtonNamed(map_, name))) << name;
+  SceneButton* bar = ButtonNamed(map_, "bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_LT(bar->GetImage(0)->GetAlpha(), 1.0f);  // pulsing
+
+  // The game flags the top-most button under the pointer as hovered; the
+  // pointer's motion then gives it the hover state and look.
+  bar->SetHovered(true);
+  ASSERT_TRUE(MovePointerTo(200, 180));
+  EXPECT_EQ(bar->GetState(), Button::kHover);
+  Frames(2);
+  EXPECT_EQ(bar->GetImage(0)->GetAlpha(), 1.0f);
+  EXPECT_TRUE(bar->GetImage(1)->HasFlags(kFlagUpdate | kFlagRender));
+  EXPECT_EQ(bar->GetLabel(0)->GetFont(), bar->GetFont(2));
+  // Cafe lies below: it takes no events and keeps its idle look.
+  SceneButton* cafe = ButtonNamed(map_, "cafe");
+  EXPECT_EQ(cafe->GetState(), Button::kNormal);
+  EXPECT_FALSE(cafe->GetImage(1)->HasFlags(kFlagRender));
+  EXPECT_EQ(cafe->GetLabel(0)->GetFont(), cafe->GetFont(3));
+
+  ASSERT_TRUE(MovePointerTo(600, 500));
+  EXPECT_EQ(bar->GetState(), Button::kNormal);
+}
+
+TEST_F(LevelsOnScreen, FinaleClockTurnsByARealDragAndTheCountersShowTheTicket) {
+  finale_->Reset();
+  ShowOnly(finale_);
+  Frames(2);
+  FinaleClock* clock = FindFirst<FinaleClock>(finale_);
+  ASSERT_NE(clock, nullptr);
+  Image* result = clock->GetImage();
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(result->HasFlags(kFlagRender));
+
+  ASSERT_TRUE(MovePointerTo(372, 203));
+  ASSERT_TRUE(Button(true));
+  EXPECT_EQ(clock->GetState(), FinaleClock::kDragging);
+  // Round the centre (292, 203) towards falling hand positions: from
+  // pointing right, up over twelve o'clock to pointing left.
+  const double kPi = 3.14159265358979323846;
+  for (int degrees = 5; degrees <= 185; degrees += 5) {
+    double a = degrees * kPi / 180.0;
+    int x = static_cast<int>(std::lround(292.0 + 80.0 * std::cos(a)));
+    int y = static_cast<int>(std::lround(203.0 - 80.0 * std::sin(a)));
+    ASSERT_TRUE(MovePointerTo(x, y)) << degrees;
+    if (clock->GetState() == FinaleClock::kSolved) break;
+  }
+  EXPECT_EQ(clock->GetHandPosition(), 18);
+  EXPECT_EQ(clock->GetState(), FinaleClock::kSolved);
+  EXPECT_EQ(clock->GetLargeHand()->GetStoredBounds().x, 248);
+  ASSERT_TRUE(Button(false));
+  Frames(2);
+  EXPECT_TRUE(Shown(result));
+
+  Image* ticket = finale_->GetTicket();
+  ASSERT_NE(ticket, nullptr);
+  EXPECT_FALSE(ticket->HasFlags(kFlagRender));
+  for (int i = 1; i <= 4; ++i) ASSERT_TRUE(Click(510 + 40 * i, 160)) << i;
+  EXPECT_EQ(finale_->GetOrderCounter(), 4);
+  Frames(2);
+  EXPECT_TRUE(ticket->HasFlags(kFlagUpdate | kFlagRender));
+  EXPECT_EQ(finale_->GetState(), 1);
+}
+
+}  // namespace
