@@ -33,7 +33,7 @@ bool AppInit();
 // Releases everything start-up made, in order. Safe after a start-up that
 // stopped anywhere; a second call does nothing.
 void AppShutdown();
-// Waits for events until the quit flag is set or waiting fails (which
+// Blocks on events until the quit flag is set or waiting fails (which
 // saves, as a quit does).
 void RunEventLoop();
 // One frame: pending display mode, elapsed time, the game's frame, then

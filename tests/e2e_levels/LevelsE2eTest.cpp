@@ -181,6 +181,7 @@ class LevelsOnScreen : public ::testing::Test {
 
   void TearDown() override {
     probe_.reset();
+    if (game_) LevelsTestAccess::SetProfile(*game_, nullptr);  // the test's own
     game_.reset();
     screen_.reset();
     PlatformDriver::SetWindowParamsCallback(nullptr, nullptr);

@@ -86,6 +86,8 @@ class LevelProgressTest : public testing::Test {
   }
 
   void TearDown() override {
+    // The profile is the test's own: the game lets go of it first.
+    LevelsTestAccess::SetProfile(game_, nullptr);
     RemoveSource("levelstest");
     if (chdir(folder_.c_str()) != 0) std::perror("chdir");
   }

@@ -53,6 +53,7 @@ class LevelsDemoTest : public testing::Test {
     LevelsTestAccess::SetProfile(*game_, &profile_);
   }
   void TearDown() override {
+    if (game_) LevelsTestAccess::SetProfile(*game_, nullptr);  // the test's own
     game_.reset();
     RemoveSource("res");
     RemoveSource("std");

@@ -80,7 +80,7 @@ TEST_F(WinContainerTest, TextsFromTheProfile) {
       {"perfect answer", 0.0f, 0, 130000, true, 20, "Yes"},
       {"imperfect level score", 0.0f, 0, 130000, false, 5, "130,000"},
       {"imperfect answer", 0.0f, 0, 130000, false, 20, "Maybe"},
-      {"a negative panel score", 0.0f, 0, -500, false, 5, "-500"},
+      {"a negative panel score reads as 0", 0.0f, 0, -500, false, 5, "0"},
       {"clue score 999", 0.0f, 999, 0, false, 2, "999"},
       {"clue score 1000", 0.0f, 1000, 0, false, 2, "1,000"},
       {"rank title", 0.0f, 0, 0, false, 12, "Rookie / QVX 2"},
