@@ -821,6 +821,7 @@ class Game {
 
   // Intro:
   friend class IntroTestAccess;
+  friend class DemoGameAccess;
 
  public:
   // The version the intro writes into the first logo.
