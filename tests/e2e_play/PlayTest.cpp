@@ -1,0 +1,626 @@
+// The whole game played end to end by the real program on the built demo
+// data: installed into a folder of its own with a save folder of its own,
+// on a private X server, driven by XTest mouse and keys. Every step waits
+// for what the demo data say must be on the screen, polling pixels.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DemoData.h"
+#include "XPlayer.h"
+#include "tests/support/XvfbServer.h"
+
+namespace {
+
+const char kTitle[] = "Quorvane - Velmarch";
+
+std::string MakeFolder(const std::string& pattern) {
+  std::string path = pattern;
+  char* made = mkdtemp(&path[0]);
+  return made ? std::string(made) + "/" : std::string();
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+  FILE* in = std::fopen(from.c_str(), "rb");
+  if (!in) return false;
+  FILE* out = std::fopen(to.c_str(), "wb");
+  if (!out) {
+    std::fclose(in);
+    return false;
+  }
+  char block[65536];
+  size_t got;
+  bool ok = true;
+  while ((got = std::fread(block, 1, sizeof block, in)) > 0) {
+    ok = ok && std::fwrite(block, 1, got, out) == got;
+  }
+  std::fclose(in);
+  ok = std::fclose(out) == 0 && ok;
+  return ok && chmod(to.c_str(), 0755) == 0;
+}
+
+std::string ReadText(const std::string& path) {
+  FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return std::string();
+  std::string text;
+  char block[4096];
+  size_t got;
+  while ((got = std::fread(block, 1, sizeof block, in)) > 0) text.append(block, got);
+  std::fclose(in);
+  return text;
+}
+
+bool HaveXvfb() {
+  return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
+
+class Play : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed: the play test needs it";
+    ASSERT_TRUE(server_.Start()) << "Xvfb did not start";
+    std::string base = std::string(QV_TEST_BINARY_DIR) + "/run-XXXXXX";
+    installed_ = MakeFolder(base);
+    data_ = MakeFolder(base);
+    ASSERT_FALSE(installed_.empty());
+    ASSERT_FALSE(data_.empty());
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    output_ = std::string(QV_TEST_BINARY_DIR) + "/output/" + info->name() + "/";
+    ASSERT_EQ(std::system(("rm -rf '" + output_ + "' && mkdir -p '" + output_ + "'").c_str()), 0);
+    ASSERT_TRUE(CopyFile(QV_PROGRAM, installed_ + "quorvane"));
+    for (const char* name : {"Resources.dll", "distributor.jpg", "distributormm.png", "config.txt"}) {
+      ASSERT_TRUE(CopyFile(std::string(QV_DEMO_GAME_DIR) + "/" + name, installed_ + name)) << name;
+    }
+    player_.reset(new XPlayer(server_.name()));
+    ASSERT_TRUE(player_->ready()) << "no XTest on the X server";
+  }
+
+  void TearDown() override {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (!installed_.empty()) {
+      std::system(("chmod -R u+w '" + data_ + "'; rm -rf '" + installed_ + "' '" + data_ + "'").c_str());
+    }
+  }
+
+  void StartProgram() {
+    pid_ = fork();
+    ASSERT_GE(pid_, 0);
+    if (pid_ == 0) {
+      if (chdir(installed_.c_str()) != 0) _exit(120);
+      if (!std::freopen((output_ + "stderr.txt").c_str(), "a", stderr)) _exit(121);
+      setenv("DISPLAY", server_.name().c_str(), 1);
+      unsetenv("SDL_VIDEODRIVER");
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      setenv("XDG_DATA_HOME", data_.c_str(), 1);
+      std::string program = installed_ + "quorvane";
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    bool shown = Poll([&] { return player_->FindWindow(kTitle); }, 20000);
+    ASSERT_TRUE(shown) << "the window never opened: " << ReadText(output_ + "stderr.txt");
+  }
+
+  // Polls until done() holds; false at the timeout.
+  bool Poll(const std::function<bool()>& done, int milliseconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return done();
+  }
+
+  // What a step waits for: a region of the screen and a test of a capture.
+  struct Expect {
+    std::string what;
+    int x = 0, y = 0, w = 800, h = 600;
+    std::function<bool(const ScreenShot&)> holds;
+    const Picture* picture = nullptr;  // what should show there, when known
+    int pictureX = 0, pictureY = 0;    // where the picture's corner lies
+  };
+
+  // Waits until the expectation holds on a fresh capture. On timeout the
+  // step's screenshot, its region and the expected picture stay in the
+  // output folder and the test fails.
+  bool WaitFor(const std::string& step, const Expect& e, int milliseconds = kTimeout) {
+    ScreenShot last;
+    bool held = Poll([&] {
+      last = player_->Capture();
+      return !last.pixels.empty() && e.holds(last);
+    }, milliseconds);
+    if (held) return true;
+    std::string base = output_ + "failed-" + step;
+    last.SavePng(base + ".png");
+    ScreenShot region;
+    region.width = e.w;
+    region.height = e.h;
+    for (int y = 0; y < e.h; ++y) {
+      for (int x = 0; x < e.w; ++x) region.pixels.push_back(last.At(e.x + x, e.y + y) & 0xFFFFFF);
+    }
+    region.SavePng(base + "-region.png");
+    if (e.picture && !e.picture->empty()) {
+      ScreenShot expected;
+      expected.width = e.w;
+      expected.height = e.h;
+      for (int y = 0; y < e.h; ++y) {
+        for (int x = 0; x < e.w; ++x) {
+          int px = e.x + x - e.pictureX, py = e.y + y - e.pictureY;
+          bool inside = px >= 0 && py >= 0 && px < e.picture->width && py < e.picture->height;
+          expected.pixels.push_back(inside ? e.picture->At(px, py) & 0xFFFFFF : 0xFF00FF);
+        }
+      }
+      expected.SavePng(base + "-expected.png");
+    }
+    FILE* note = std::fopen((base + ".txt").c_str(), "w");
+    if (note) {
+      std::fprintf(note, "step %s: expected %s in the region x %d y %d w %d h %d\n", step.c_str(),
+                   e.what.c_str(), e.x, e.y, e.w, e.h);
+      std::fclose(note);
+    }
+    ADD_FAILURE() << "step " << step << ": " << e.what << " not seen within " << milliseconds
+                  << " ms (screenshot and region in " << base << "*)";
+    return false;
+  }
+
+  // Waits until the expectation has held for a whole second: a screen
+  // still fading answers no clicks.
+  bool Settled(const std::string& step, const Expect& e) {
+    auto since = std::chrono::steady_clock::now();
+    Expect steady = e;
+    steady.holds = [&](const ScreenShot& shot) {
+      auto now = std::chrono::steady_clock::now();
+      if (!e.holds(shot)) since = now;
+      return now - since >= std::chrono::milliseconds(1000);
+    };
+    return WaitFor(step, steady);
+  }
+
+  // The picture shows with its corner at (px, py) over the region: most
+  // of its opaque pixels there are its own colours.
+  static bool Shows(const ScreenShot& shot, const Picture& picture, int px, int py, int x, int y,
+                    int w, int h, int tolerance = 40) {
+    int seen = 0, matched = 0;
+    for (int yy = y; yy < y + h; yy += 3) {
+      for (int xx = x; xx < x + w; xx += 3) {
+        int qx = xx - px, qy = yy - py;
+        if (qx < 0 || qy < 0 || qx >= picture.width || qy >= picture.height) continue;
+        if (picture.Alpha(qx, qy) < 255) continue;
+        ++seen;
+        if (ColourDistance(shot.At(xx, yy), picture.At(qx, qy)) <= tolerance) ++matched;
+      }
+    }
+    return seen > 0 && matched * 10 >= seen * 9;
+  }
+
+  Expect PictureAt(const std::string& what, const Picture& picture, int px, int py, int x, int y,
+                   int w, int h, int tolerance = 40) {
+    Expect e;
+    e.what = what;
+    e.x = x;
+    e.y = y;
+    e.w = w;
+    e.h = h;
+    e.picture = &picture;
+    e.pictureX = px;
+    e.pictureY = py;
+    e.holds = [&picture, px, py, x, y, w, h, tolerance](const ScreenShot& shot) {
+      return Shows(shot, picture, px, py, x, y, w, h, tolerance);
+    };
+    return e;
+  }
+
+  const Picture& Demo(const std::string& name) {
+    auto found = pictures_.find(name);
+    if (found == pictures_.end()) found = pictures_.emplace(name, LoadDemoPicture(name)).first;
+    return found->second;
+  }
+
+  const DialogLayout& Dialog(int n) {
+    auto found = dialogs_.find(n);
+    if (found == dialogs_.end()) {
+      DialogLayout layout;
+      std::string error;
+      EXPECT_TRUE(LoadDialogLayout(n, &layout, &error)) << error;
+      found = dialogs_.emplace(n, layout).first;
+    }
+    return found->second;
+  }
+
+  // Dialog n stands on the screen: its frame's corners are there.
+  bool DialogShown(const ScreenShot& shot, int n) {
+    const DialogLayout& d = Dialog(n);
+    const Picture& tl = Demo("diag_tleft.png");
+    const Picture& br = Demo("diag_bright.png");
+    return d.w > 0 && Shows(shot, tl, d.x, d.y, d.x, d.y, tl.width, tl.height, 12) &&
+           Shows(shot, br, d.x + d.w - br.width, d.y + d.h - br.height, d.x + d.w - br.width,
+                 d.y + d.h - br.height, br.width, br.height, 12);
+  }
+
+  Expect DialogOpen(int n) {
+    const DialogLayout& d = Dialog(n);
+    Expect e;
+    e.what = "dialog " + std::to_string(n);
+    e.x = d.x;
+    e.y = d.y;
+    e.w = std::max(1, std::min(d.w, 800 - d.x));
+    e.h = std::max(1, std::min(d.h, 600 - d.y));
+    e.holds = [this, n](const ScreenShot& shot) { return DialogShown(shot, n); };
+    return e;
+  }
+
+  // Moves onto a button and clicks it once it shows its hover face, as a
+  // player does: a screen still fading in takes no input, so the pointer
+  // goes off the button and back until the button lights up.
+  bool ClickButton(int x, int y, int offX = 0, int offY = -30) {
+    bool lit = false;
+    for (int attempt = 0; attempt < 12 && !lit; ++attempt) {
+      player_->MoveTo(x + offX, y + offY);
+      ScreenShot before = player_->Capture();
+      player_->MoveTo(x, y);
+      lit = Poll([&] {
+        ScreenShot now = player_->Capture();
+        int changed = 0;
+        for (int dy = -12; dy <= 12; dy += 3) {
+          for (int dx = -40; dx <= 40; dx += 4) {
+            if (ColourDistance(now.At(x + dx, y + dy), before.At(x + dx, y + dy)) > 8) ++changed;
+          }
+        }
+        return changed > 10;
+      }, 1500);
+    }
+    player_->Press(1);
+    player_->Release(1);
+    return lit;
+  }
+
+  // Waits for dialog n and presses its button with this command value.
+  bool CloseDialog(const std::string& step, int n, int value) {
+    if (!Settled(step, DialogOpen(n))) return false;
+    int cx = 0, cy = 0;
+    EXPECT_TRUE(Dialog(n).Button(value, &cx, &cy)) << "dialog " << n << " has no button " << value;
+    ClickButton(cx, cy);
+    Expect gone;
+    gone.what = "dialog " + std::to_string(n) + " closed";
+    gone.holds = [this, n](const ScreenShot& shot) { return !DialogShown(shot, n); };
+    return Settled(step + "-closed", gone);
+  }
+
+  // The dialog of the list that is open now, -1 when none.
+  int OpenDialog(const std::vector<int>& candidates) {
+    ScreenShot shot = player_->Capture();
+    for (int n : candidates) {
+      if (DialogShown(shot, n)) return n;
+    }
+    return -1;
+  }
+
+  // Closes the notices a scene may raise (key hint, first key, penalty...)
+  // with their first button; answers the dialog closed, -1 when none.
+  int CloseSceneNotice() {
+    static const std::vector<int> kNotices = {53, 54, 57, 32, 15};
+    int n = OpenDialog(kNotices);
+    if (n < 0) return -1;
+    const DialogLayout& d = Dialog(n);
+    if (d.buttons.empty()) return -1;
+    ClickButton(d.buttons.front().second.first, d.buttons.front().second.second);
+    Poll([&] { return !DialogShown(player_->Capture(), n); }, kTimeout);
+    return n;
+  }
+
+  int ExitStatus(int milliseconds) {
+    int status = 0;
+    bool ended = Poll([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, milliseconds);
+    if (!ended) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  void Shot(const std::string& name) { player_->Capture().SavePng(output_ + name + ".png"); }
+
+  static const int kTimeout = 20000;
+
+  XvfbServer server_;
+  std::unique_ptr<XPlayer> player_;
+  std::string installed_, data_, output_;
+  pid_t pid_ = -1;
+  std::map<std::string, Picture> pictures_;
+  std::map<int, DialogLayout> dialogs_;
+};
+
+// The play, step by step.
+class PlayGame : public Play {
+ protected:
+  // 1. The intro: the first logo with its version label, then the last
+  // logo, skipped by a click.
+  void Intro() {
+    const Picture& notice = Demo("intro_notice.jpg");
+    ASSERT_FALSE(notice.empty());
+    Expect first = PictureAt("the first logo", notice, 0, 0, 0, 0, 800, 540);
+    ASSERT_TRUE(WaitFor("1-first-logo", first));
+    // The version label is drawn into the logo at its lower right.
+    Expect version;
+    version.what = "the version label over the first logo";
+    version.x = 598;
+    version.y = 551;
+    version.w = 180;
+    version.h = 48;
+    version.picture = &notice;
+    version.holds = [&](const ScreenShot& shot) {
+      int differing = 0;
+      for (int y = version.y; y < version.y + version.h; ++y) {
+        for (int x = version.x; x < version.x + version.w; ++x) {
+          if (ColourDistance(shot.At(x, y), notice.At(x, y)) > 60) ++differing;
+        }
+      }
+      return Shows(shot, notice, 0, 0, 0, 0, 800, 540) && differing > 20;
+    };
+    ASSERT_TRUE(WaitFor("1-version", version));
+    Shot("1-first-logo");
+    const Picture& title = Demo("intro_title.jpg");
+    // Faded in completely: only then does a click skip the wait.
+    ASSERT_TRUE(
+        WaitFor("1-last-logo", PictureAt("the last logo", title, 0, 0, 0, 0, 800, 600, 12)));
+    Shot("1-last-logo");
+    player_->Click(400, 300);
+    ASSERT_TRUE(WaitFor("1-menu", MenuShown(), 6000)) << "the click did not skip the last logo";
+    ASSERT_TRUE(Settled("1-menu-settled", MenuShown()));
+  }
+
+
+  // The menu's backdrop, fully faded in, both below the choices and where
+  // the last logo has its title.
+  Expect MenuShown() {
+    const Picture& menu = Demo("mainmenu_bg.jpg");
+    Expect e = PictureAt("the main menu", menu, 0, 0, 20, 300, 230, 180, 16);
+    e.holds = [&menu](const ScreenShot& shot) {
+      return Shows(shot, menu, 0, 0, 20, 300, 230, 180, 16) &&
+             Shows(shot, menu, 0, 0, 80, 110, 140, 100, 16);
+    };
+    return e;
+  }
+
+  // Columns of the region holding text brighter than its backdrop.
+  static int TextRight(const ScreenShot& shot, int x, int y, int w, int h) {
+    int right = -1;
+    for (int xx = x; xx < x + w; ++xx) {
+      for (int yy = y; yy < y + h; ++yy) {
+        uint32_t p = shot.At(xx, yy);
+        if (((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 180) {
+          right = xx;
+          break;
+        }
+      }
+    }
+    return right;
+  }
+
+  // 2. Play without a profile: the new-player dialog; a name typed with
+  // one Backspace, a gender, Return; the menu shows the name.
+  void NewPlayer() {
+    ClickButton(400, 248);
+    ASSERT_TRUE(Settled("2-new-player", DialogOpen(1)));
+    const DialogLayout& d = Dialog(1);
+    int boxX = d.x + 90, boxY = d.y + 92;
+    player_->Type("Annx");
+    Expect typed;
+    typed.what = "the typed name";
+    typed.x = boxX;
+    typed.y = boxY;
+    typed.w = 220;
+    typed.h = 30;
+    int right = -1;
+    typed.holds = [&](const ScreenShot& shot) {
+      right = TextRight(shot, boxX, boxY, 220, 30);
+      return right > boxX + 20;
+    };
+    ASSERT_TRUE(WaitFor("2-typed", typed));
+    int typedRight = right;
+    player_->Key("BackSpace");
+    Expect erased = typed;
+    erased.what = "the name one letter shorter";
+    erased.holds = [&](const ScreenShot& shot) {
+      int now = TextRight(shot, boxX, boxY, 220, 30);
+      return now > boxX && now < typedRight - 3;
+    };
+    ASSERT_TRUE(WaitFor("2-backspace", erased));
+    // The second box of the three: male.
+    int checkX = d.x + 60 + 110, checkY = d.y + 146;
+    player_->Click(checkX + 12, checkY + 12);
+    const Picture& on = Demo("players_check_on.png");
+    ASSERT_TRUE(Settled("2-gender", PictureAt("the male box checked", on, checkX, checkY, checkX,
+                                                 checkY, on.width, on.height)));
+    Shot("2-new-player");
+    player_->Key("Return");
+    ASSERT_TRUE(Settled("2-menu", MenuShown()));
+    const Picture& male = Demo("mm_icon_male.png");
+    ASSERT_TRUE(WaitFor("2-male-icon",
+                        PictureAt("the male icon", male, 20, 20, 20, 20, male.width, male.height)));
+    Expect name;
+    name.what = "the player's name";
+    name.x = 76;
+    name.y = 32;
+    name.w = 70;
+    name.h = 24;
+    // "Ann", three letters: not "Annx".
+    name.holds = [](const ScreenShot& shot) {
+      int r = TextRight(shot, 76, 32, 70, 24);
+      return r > 104 && r < 120;
+    };
+    ASSERT_TRUE(WaitFor("2-name", name));
+    Shot("2-menu");
+  }
+
+  Expect MapShown() {
+    return PictureAt("the map", Demo("map_bg.jpg"), 0, 0, 300, 420, 240, 160);
+  }
+
+  // 3. Play again: the map with its mission briefing.
+  void MapWithBriefing() {
+    ClickButton(400, 248);
+    ASSERT_TRUE(Settled("3-briefing", DialogOpen(38)));
+    Shot("3-briefing");
+    const DialogLayout& d = Dialog(38);
+    player_->Click(d.x + d.w / 2, d.y + d.h / 2);
+    ASSERT_TRUE(CloseDialog("3-good-luck", 51, 335));
+    ASSERT_TRUE(Settled("3-map", MapShown()));
+    Shot("3-map");
+  }
+
+  SceneLayout Layout(const std::string& scene) {
+    SceneLayout layout;
+    std::string error;
+    EXPECT_TRUE(LoadSceneLayout(scene, &layout, &error)) << error;
+    return layout;
+  }
+
+  // The background's own pixels show over the rectangle.
+  Expect BackgroundAt(const std::string& what, const SceneLayout& s, int x, int y, int w, int h) {
+    return PictureAt(what, Demo(s.background), s.backgroundX, s.backgroundY, x, y, w, h);
+  }
+
+  // Rows of the item list that hold text.
+  static int ListRows(const ScreenShot& shot) {
+    int rows = 0;
+    for (int i = 0; i < 10; ++i) {
+      if (TextRight(shot, 4, 134 + 34 * i, 142, 26) >= 0) ++rows;
+    }
+    return rows;
+  }
+
+  // Clicks the object at its point until it is found, closing the notices
+  // the scene raises meanwhile; then its rectangle shows the background.
+  bool FindObject(const std::string& step, const SceneLayout& s, const SceneObject& o) {
+    Expect gone = BackgroundAt(o.id + " gone from the picture", s, o.x, o.y, o.w, o.h);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      while (CloseSceneNotice() >= 0) {
+      }
+      player_->Click(o.clickX, o.clickY);
+      // Found: the picture rises off its place, and the list takes a
+      // found effect; a miss instead shows its cross at the point.
+      bool settled = Poll([&] {
+        ScreenShot shot = player_->Capture();
+        return gone.holds(shot) || OpenDialog({53, 54, 57}) >= 0;
+      }, kTimeout);
+      if (settled && OpenDialog({53, 54, 57}) < 0) return true;
+      if (!settled) break;
+    }
+    return WaitFor(step, gone, 1000);
+  }
+
+  // 4. One eye-spy scene found completely, from its map button.
+  void PlayScene(const std::string& scene, int buttonX, int buttonY, bool first) {
+    SceneLayout s = Layout(scene);
+    ASSERT_FALSE(s.objects.empty());
+    std::vector<std::vector<std::string>> sets = LoadSceneSets(scene);
+    ClickButton(buttonX, buttonY);
+    if (first) {
+      ASSERT_TRUE(CloseDialog("4-tutorial-" + scene, 52, 336));
+    }
+    ASSERT_TRUE(WaitFor("4-scene-" + scene,
+                        BackgroundAt("the scene " + scene, s, s.emptyX - 20, s.emptyY - 20, 40, 40)));
+    ASSERT_TRUE(WaitFor("4-list-" + scene, [&] {
+      Expect e;
+      e.what = "the item list with every set";
+      e.x = 0;
+      e.y = 130;
+      e.w = 150;
+      e.h = 340;
+      size_t count = sets.size();
+      e.holds = [count](const ScreenShot& shot) { return ListRows(shot) == int(std::min<size_t>(count, 10)); };
+      return e;
+    }()));
+    Shot("4-scene-" + scene);
+    if (first) {
+      // A click on empty scenery: the miss effect there.
+      player_->Click(s.emptyX, s.emptyY);
+      Expect miss = BackgroundAt("the miss effect", s, s.emptyX - 16, s.emptyY - 16, 32, 32);
+      miss.what = "the miss effect over the scenery";
+      const Picture& bg = Demo(s.background);
+      int ex = s.emptyX, ey = s.emptyY, bx = s.backgroundX, by = s.backgroundY;
+      miss.holds = [&bg, ex, ey, bx, by](const ScreenShot& shot) {
+        return !Shows(shot, bg, bx, by, ex - 16, ey - 16, 32, 32, 30);
+      };
+      ASSERT_TRUE(WaitFor("4-miss", miss));
+      Shot("4-miss");
+    }
+    int remaining = int(sets.size());
+    bool hinted = !first;
+    for (const std::vector<std::string>& set : sets) {
+      for (const std::string& id : set) {
+        const SceneObject* o = s.Find(id);
+        ASSERT_NE(o, nullptr) << id;
+        ASSERT_TRUE(FindObject("4-find-" + id, s, *o));
+      }
+      --remaining;
+      Expect fewer;
+      fewer.what = "the found set gone from the list";
+      fewer.x = 0;
+      fewer.y = 130;
+      fewer.w = 150;
+      fewer.h = 340;
+      int left = remaining;
+      fewer.holds = [left](const ScreenShot& shot) { return ListRows(shot) <= left; };
+      ASSERT_TRUE(WaitFor("4-list-" + set.front(), fewer));
+      if (!hinted && remaining > 0) {
+        hinted = true;
+        Hint(s, set);
+      }
+    }
+    Shot("4-found-" + scene);
+  }
+
+  // The hint button marks an object not yet found.
+  void Hint(const SceneLayout& s, const std::vector<std::string>& found) {
+    while (CloseSceneNotice() >= 0) {
+    }
+    ScreenShot before = player_->Capture();
+    ClickButton(75, 507);
+    Expect marked;
+    marked.what = "a hint ring over an object not yet found";
+    std::string where;
+    marked.holds = [&](const ScreenShot& shot) {
+      for (const SceneObject& o : s.objects) {
+        if (std::find(found.begin(), found.end(), o.id) != found.end()) continue;
+        int changed = 0;
+        for (int y = o.y - 10; y < o.y + o.h + 10; y += 2) {
+          for (int x = o.x - 10; x < o.x + o.w + 10; x += 2) {
+            if (ColourDistance(shot.At(x, y), before.At(x, y)) > 60) ++changed;
+          }
+        }
+        if (changed > 12) {
+          where = o.id;
+          return true;
+        }
+      }
+      return false;
+    };
+    ASSERT_TRUE(WaitFor("4-hint", marked));
+    Shot("4-hint");
+  }
+};
+
+TEST_F(PlayGame, Smoke) {
+  StartProgram();
+  ASSERT_NO_FATAL_FAILURE(Intro());
+  ASSERT_NO_FATAL_FAILURE(NewPlayer());
+  ASSERT_NO_FATAL_FAILURE(MapWithBriefing());
+  ASSERT_NO_FATAL_FAILURE(PlayScene("cafe", 130, 160, true));
+}
+
+}  // namespace
