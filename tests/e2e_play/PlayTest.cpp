@@ -503,24 +503,51 @@ class PlayGame : public Play {
     return rows;
   }
 
-  // Clicks the object at its point until it is found, closing the notices
-  // the scene raises meanwhile; then its rectangle shows the background.
+  // Closes every notice now open, then waits until none has shown for a
+  // second (a find may raise one as it lands).
+  bool QuietScene(const std::string& step) {
+    Expect quiet;
+    quiet.what = "no notice over the scene";
+    auto since = std::chrono::steady_clock::now();
+    quiet.holds = [&](const ScreenShot&) {
+      auto now = std::chrono::steady_clock::now();
+      if (CloseSceneNotice() >= 0) since = std::chrono::steady_clock::now();
+      return now - since >= std::chrono::milliseconds(1000);
+    };
+    return WaitFor(step, quiet);
+  }
+
+  // Clicks the object at its point: found, its picture grows and rises off
+  // its place (its rectangle changes at once); then its place shows the
+  // background.
   bool FindObject(const std::string& step, const SceneLayout& s, const SceneObject& o) {
-    Expect gone = BackgroundAt(o.id + " gone from the picture", s, o.x, o.y, o.w, o.h);
     for (int attempt = 0; attempt < 3; ++attempt) {
-      while (CloseSceneNotice() >= 0) {
-      }
+      if (!QuietScene(step + "-quiet")) return false;
+      ScreenShot before = player_->Capture();
       player_->Click(o.clickX, o.clickY);
-      // Found: the picture rises off its place, and the list takes a
-      // found effect; a miss instead shows its cross at the point.
-      bool settled = Poll([&] {
-        ScreenShot shot = player_->Capture();
-        return gone.holds(shot) || OpenDialog({53, 54, 57}) >= 0;
-      }, kTimeout);
-      if (settled && OpenDialog({53, 54, 57}) < 0) return true;
-      if (!settled) break;
+      bool taken = Poll([&] {
+        ScreenShot now = player_->Capture();
+        int changed = 0;
+        for (int y = o.y - 6; y < o.y + o.h + 6; y += 2) {
+          for (int x = o.x - 6; x < o.x + o.w + 6; x += 2) {
+            if (ColourDistance(now.At(x, y), before.At(x, y)) > 40) ++changed;
+          }
+        }
+        return changed > 15;
+      }, 5000);
+      if (taken) {
+        Expect gone = BackgroundAt(o.id + " gone from the picture", s, o.x, o.y, o.w, o.h);
+        return WaitFor(step, gone) && QuietScene(step + "-after");
+      }
     }
-    return WaitFor(step, gone, 1000);
+    Expect taken;
+    taken.what = o.id + " taken from the picture";
+    taken.x = o.x;
+    taken.y = o.y;
+    taken.w = o.w;
+    taken.h = o.h;
+    taken.holds = [](const ScreenShot&) { return false; };
+    return WaitFor(step, taken, 0);
   }
 
   // 4. One eye-spy scene found completely, from its map button.
@@ -583,12 +610,33 @@ class PlayGame : public Play {
       }
     }
     Shot("4-found-" + scene);
+    ASSERT_TRUE(CloseDialog("4-complete-" + scene, 50, 334));
+    ASSERT_TRUE(Settled("4-map-after-" + scene, MapShown()));
+  }
+
+  // The scene's key: clicked, it flies off its place to the side panel;
+  // the first key of a game brings its notice.
+  void PickKey(const SceneLayout& s, bool first) {
+    ASSERT_TRUE(QuietScene("4-key-quiet"));
+    int kx = s.keyX + s.keyW / 2, ky = s.keyY + s.keyH / 2;
+    player_->Click(kx, ky);
+    if (first) {
+      ASSERT_TRUE(CloseDialog("4-first-key", 54, 338));
+    }
+    ASSERT_TRUE(Settled("4-key-gone",
+                        BackgroundAt("the key gone from its place", s, s.keyX, s.keyY, s.keyW, s.keyH)));
+  }
+
+  // Quits as the window manager asks: the program saves and ends with 0.
+  void QuitByWindow() {
+    player_->CloseWindow();
+    int status = ExitStatus(kTimeout);
+    ASSERT_EQ(status, 0) << "the program did not end cleanly: " << ReadText(output_ + "stderr.txt");
   }
 
   // The hint button marks an object not yet found.
   void Hint(const SceneLayout& s, const std::vector<std::string>& found) {
-    while (CloseSceneNotice() >= 0) {
-    }
+    ASSERT_TRUE(QuietScene("4-hint-quiet"));
     ScreenShot before = player_->Capture();
     ClickButton(75, 507);
     Expect marked;
@@ -621,6 +669,7 @@ TEST_F(PlayGame, Smoke) {
   ASSERT_NO_FATAL_FAILURE(NewPlayer());
   ASSERT_NO_FATAL_FAILURE(MapWithBriefing());
   ASSERT_NO_FATAL_FAILURE(PlayScene("cafe", 130, 160, true));
+  ASSERT_NO_FATAL_FAILURE(QuitByWindow());
 }
 
 }  // namespace
