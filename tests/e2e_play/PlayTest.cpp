@@ -2,6 +2,7 @@
 // data: installed into a folder of its own with a save folder of its own,
 // on a private X server, driven by XTest mouse and keys. Every step waits
 // for what the demo data say must be on the screen, polling pixels.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -410,6 +411,23 @@ class PlayGame : public Play {
     return right;
   }
 
+  // The right edge of the text in the name box; the caret (a bar reaching
+  // above the letters) is not counted.
+  static int NameRight(const ScreenShot& shot, int x, int y) {
+    auto bright = [&](int xx, int yy) {
+      uint32_t p = shot.At(xx, yy);
+      return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 180;
+    };
+    int right = -1;
+    for (int xx = x; xx < x + 220; ++xx) {
+      bool caret = false, letter = false;
+      for (int yy = y + 3; yy < y + 8; ++yy) caret = caret || bright(xx, yy);
+      for (int yy = y + 9; yy < y + 21; ++yy) letter = letter || bright(xx, yy);
+      if (letter && !caret) right = xx - x;
+    }
+    return right;
+  }
+
   // 2. Play without a profile: the new-player dialog; a name typed with
   // one Backspace, a gender, Return; the menu shows the name.
   void NewPlayer() {
@@ -424,19 +442,16 @@ class PlayGame : public Play {
     typed.y = boxY;
     typed.w = 220;
     typed.h = 30;
-    int right = -1;
-    typed.holds = [&](const ScreenShot& shot) {
-      right = TextRight(shot, boxX, boxY, 220, 30);
-      return right > boxX + 20;
-    };
+    // Four letters, then three: each letter of the font is about 8
+    // pixels wide.
+    typed.holds = [&](const ScreenShot& shot) { return NameRight(shot, boxX, boxY) >= 41; };
     ASSERT_TRUE(WaitFor("2-typed", typed));
-    int typedRight = right;
     player_->Key("BackSpace");
     Expect erased = typed;
     erased.what = "the name one letter shorter";
     erased.holds = [&](const ScreenShot& shot) {
-      int now = TextRight(shot, boxX, boxY, 220, 30);
-      return now > boxX && now < typedRight - 3;
+      int now = NameRight(shot, boxX, boxY);
+      return now >= 30 && now <= 39;
     };
     ASSERT_TRUE(WaitFor("2-backspace", erased));
     // The second box of the three: male.
@@ -517,37 +532,36 @@ class PlayGame : public Play {
     return WaitFor(step, quiet);
   }
 
-  // Clicks the object at its point: found, its picture grows and rises off
-  // its place (its rectangle changes at once); then its place shows the
-  // background.
-  bool FindObject(const std::string& step, const SceneLayout& s, const SceneObject& o) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      if (!QuietScene(step + "-quiet")) return false;
-      ScreenShot before = player_->Capture();
-      player_->Click(o.clickX, o.clickY);
-      bool taken = Poll([&] {
-        ScreenShot now = player_->Capture();
-        int changed = 0;
-        for (int y = o.y - 6; y < o.y + o.h + 6; y += 2) {
-          for (int x = o.x - 6; x < o.x + o.w + 6; x += 2) {
-            if (ColourDistance(now.At(x, y), before.At(x, y)) > 40) ++changed;
-          }
-        }
-        return changed > 15;
-      }, 5000);
-      if (taken) {
-        Expect gone = BackgroundAt(o.id + " gone from the picture", s, o.x, o.y, o.w, o.h);
-        return WaitFor(step, gone) && QuietScene(step + "-after");
+  // Pixels of the region that differ between two captures.
+  static int Changed(const ScreenShot& a, const ScreenShot& b, int x, int y, int w, int h) {
+    int changed = 0;
+    for (int yy = y; yy < y + h; yy += 2) {
+      for (int xx = x; xx < x + w; xx += 2) {
+        if (ColourDistance(a.At(xx, yy), b.At(xx, yy)) > 40) ++changed;
       }
     }
-    Expect taken;
-    taken.what = o.id + " taken from the picture";
-    taken.x = o.x;
-    taken.y = o.y;
-    taken.w = o.w;
-    taken.h = o.h;
-    taken.holds = [](const ScreenShot&) { return false; };
-    return WaitFor(step, taken, 0);
+    return changed;
+  }
+
+  // Clicks the object at its point. Found, the list shows it at once (the
+  // name effect over its row); a miss leaves the list as it was and shows
+  // the miss effect at the point. Then the object's place shows the
+  // background.
+  bool FindObject(const std::string& step, const SceneLayout& s, const SceneObject& o) {
+    if (!QuietScene(step + "-quiet")) return false;
+    ScreenShot before = player_->Capture();
+    player_->Click(o.clickX, o.clickY);
+    bool missed = false;
+    bool taken = Poll([&] {
+      ScreenShot now = player_->Capture();
+      if (Changed(now, before, o.clickX - 16, o.clickY - 16, 32, 32) > 10) missed = true;
+      return Changed(now, before, 0, 130, 150, 340) > 20;
+    }, 5000);
+    Expect gone = BackgroundAt(o.id + " gone from the picture", s, o.x, o.y, o.w, o.h);
+    if (taken) return WaitFor(step, gone) && QuietScene(step + "-after");
+    gone.what = o.id + (missed ? " found, but a miss is seen at its point" : " found by its click");
+    gone.holds = [](const ScreenShot&) { return false; };
+    return WaitFor(step, gone, 0);
   }
 
   // 4. One eye-spy scene found completely, from its map button.
@@ -555,6 +569,13 @@ class PlayGame : public Play {
     SceneLayout s = Layout(scene);
     ASSERT_FALSE(s.objects.empty());
     std::vector<std::vector<std::string>> sets = LoadSceneSets(scene);
+    ASSERT_NO_FATAL_FAILURE(EnterScene(s, sets, buttonX, buttonY, first));
+    ASSERT_NO_FATAL_FAILURE(FindAll(s, sets, first));
+  }
+
+  void EnterScene(const SceneLayout& s, const std::vector<std::vector<std::string>>& sets,
+                  int buttonX, int buttonY, bool first) {
+    const std::string& scene = s.name;
     ClickButton(buttonX, buttonY);
     if (first) {
       ASSERT_TRUE(CloseDialog("4-tutorial-" + scene, 52, 336));
@@ -573,6 +594,8 @@ class PlayGame : public Play {
       return e;
     }()));
     Shot("4-scene-" + scene);
+    // The picture of an eye-spy scene for the documentation.
+    if (first) player_->Capture().SavePng(std::string(QV_TEST_BINARY_DIR) + "/output/eyespy.png");
     if (first) {
       // A click on empty scenery: the miss effect there.
       player_->Click(s.emptyX, s.emptyY);
@@ -586,6 +609,10 @@ class PlayGame : public Play {
       ASSERT_TRUE(WaitFor("4-miss", miss));
       Shot("4-miss");
     }
+  }
+
+  void FindAll(const SceneLayout& s, const std::vector<std::vector<std::string>>& sets, bool first) {
+    const std::string& scene = s.name;
     int remaining = int(sets.size());
     bool hinted = !first;
     for (const std::vector<std::string>& set : sets) {
@@ -663,6 +690,32 @@ class PlayGame : public Play {
   }
 };
 
+// Moves the object's click point by a few pixels onto transparent ground
+// inside its rectangle, where a click misses.
+bool MoveOntoTransparentGround(SceneObject* o) {
+  Picture p = LoadDemoPicture(o->id + ".png");
+  if (p.empty()) return false;
+  for (int d = 1; d < 40; ++d) {
+    for (int dy = -d; dy <= d; ++dy) {
+      for (int dx = -d; dx <= d; ++dx) {
+        int x = o->clickX + dx - o->x, y = o->clickY + dy - o->y;
+        if (x < 2 || y < 2 || x >= p.width - 2 || y >= p.height - 2) continue;
+        bool clear = true;
+        for (int ny = -2; ny <= 2; ++ny) {
+          for (int nx = -2; nx <= 2; ++nx) clear = clear && p.Alpha(x + nx, y + ny) == 0;
+        }
+        if (clear) {
+          o->clickX += dx;
+          o->clickY += dy;
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// The smoke variant: start, intro, menu, one scene found completely, quit.
 TEST_F(PlayGame, Smoke) {
   StartProgram();
   ASSERT_NO_FATAL_FAILURE(Intro());
@@ -670,6 +723,51 @@ TEST_F(PlayGame, Smoke) {
   ASSERT_NO_FATAL_FAILURE(MapWithBriefing());
   ASSERT_NO_FATAL_FAILURE(PlayScene("cafe", 130, 160, true));
   ASSERT_NO_FATAL_FAILURE(QuitByWindow());
+}
+
+// With every core kept busy beside it, the smoke run still passes: it
+// waits on pixels, not on time.
+TEST_F(PlayGame, SmokeOnBusyCores) {
+  std::vector<pid_t> load;
+  long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  for (long i = 0; i < std::max(1L, cores); ++i) {
+    pid_t child = fork();
+    if (child == 0) {
+      volatile unsigned long spin = 0;
+      for (;;) spin = spin + 1;
+    }
+    if (child > 0) load.push_back(child);
+  }
+  StartProgram();
+  Intro();
+  if (!HasFatalFailure()) NewPlayer();
+  if (!HasFatalFailure()) MapWithBriefing();
+  if (!HasFatalFailure()) PlayScene("cafe", 130, 160, true);
+  if (!HasFatalFailure()) QuitByWindow();
+  for (pid_t child : load) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+}
+
+// A click point moved by a few pixels onto transparent ground: the find
+// step fails, and says a miss was seen.
+TEST_F(PlayGame, FindStepFailsOnAClickPointOffTheObject) {
+  StartProgram();
+  ASSERT_NO_FATAL_FAILURE(Intro());
+  ASSERT_NO_FATAL_FAILURE(NewPlayer());
+  ASSERT_NO_FATAL_FAILURE(MapWithBriefing());
+  SceneLayout s = Layout("cafe");
+  std::vector<std::vector<std::string>> sets = LoadSceneSets("cafe");
+  ASSERT_FALSE(sets.empty());
+  SceneObject moved = *s.Find(sets.front().front());
+  ASSERT_TRUE(MoveOntoTransparentGround(&moved)) << moved.id;
+  ASSERT_NO_FATAL_FAILURE(EnterScene(s, sets, 130, 160, true));
+  bool found = true;
+  EXPECT_NONFATAL_FAILURE(found = FindObject("4-find-moved", s, moved), "a miss is seen");
+  EXPECT_FALSE(found);
+  // The object's own point still finds it.
+  EXPECT_TRUE(FindObject("4-find-real", s, *s.Find(moved.id)));
 }
 
 }  // namespace
