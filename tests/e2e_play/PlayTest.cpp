@@ -95,7 +95,8 @@ class Play : public testing::Test {
       waitpid(pid_, nullptr, 0);
     }
     if (!installed_.empty()) {
-      std::system(("chmod -R u+w '" + data_ + "'; rm -rf '" + installed_ + "' '" + data_ + "'").c_str());
+      std::string undo = geteuid() == 0 ? "chattr -R -i '" + data_ + "' 2>/dev/null; " : "";
+      std::system((undo + "chmod -R u+w '" + data_ + "'; rm -rf '" + installed_ + "' '" + data_ + "'").c_str());
     }
   }
 
@@ -654,6 +655,88 @@ class PlayGame : public Play {
                         BackgroundAt("the key gone from its place", s, s.keyX, s.keyY, s.keyW, s.keyH)));
   }
 
+  // The map's summary of the player's profile (name, rank, score, clues).
+  static const int kSummaryX = 560, kSummaryY = 26, kSummaryW = 230, kSummaryH = 72;
+
+  // Back on the map after a restart: dialogs of a first visit closed when
+  // they come, the summary as it was before the quit.
+  bool MapKeepsProgress(const std::string& step, const ScreenShot& summary) {
+    ClickButton(400, 248);
+    Expect map = MapShown();
+    Expect ready;
+    ready.what = "the map, its briefing answered";
+    ready.holds = [&](const ScreenShot& shot) {
+      if (DialogShown(shot, 38)) {
+        const DialogLayout& d = Dialog(38);
+        player_->Click(d.x + d.w / 2, d.y + d.h / 2);
+        return false;
+      }
+      if (DialogShown(shot, 51)) {
+        int cx, cy;
+        if (Dialog(51).Button(335, &cx, &cy)) ClickButton(cx, cy);
+        return false;
+      }
+      return map.holds(shot);
+    };
+    if (!Settled(step + "-map", ready)) return false;
+    Expect kept;
+    kept.what = "the progress kept: the profile summary as before the quit";
+    kept.x = kSummaryX;
+    kept.y = kSummaryY;
+    kept.w = kSummaryW;
+    kept.h = kSummaryH;
+    kept.holds = [&](const ScreenShot& shot) {
+      return Changed(shot, summary, kSummaryX, kSummaryY, kSummaryW, kSummaryH) <= 2;
+    };
+    return WaitFor(step, kept, 3000);
+  }
+
+  // The menu shows the player of the last run: the male icon and the name.
+  void PlayerShown(const std::string& step) {
+    const Picture& male = Demo("mm_icon_male.png");
+    ASSERT_TRUE(WaitFor(step + "-male-icon",
+                        PictureAt("the male icon", male, 20, 20, 20, 20, male.width, male.height)));
+    Expect name;
+    name.what = "the player's name";
+    name.x = 76;
+    name.y = 32;
+    name.w = 70;
+    name.h = 24;
+    name.holds = [](const ScreenShot& shot) {
+      int r = TextRight(shot, 76, 32, 70, 24);
+      return r > 104 && r < 120;
+    };
+    ASSERT_TRUE(WaitFor(step + "-name", name));
+  }
+
+  // Plays the first scene, quits and starts again; answers whether the
+  // restart found the player and the progress. The save folder is made
+  // read-only after the player is made when asked.
+  bool PlayQuitAndRestart(bool readOnly) {
+    StartProgram();
+    Intro();
+    if (!HasFatalFailure()) NewPlayer();
+    if (!HasFatalFailure() && readOnly) {
+      // Root writes through mode bits: then the folder is made immutable.
+      std::string folder = data_ + "Brimoth Games";
+      std::string command = "chmod -R a-w '" + folder + "'";
+      if (geteuid() == 0) command += " && chattr -R +i '" + folder + "'";
+      EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    if (!HasFatalFailure()) MapWithBriefing();
+    if (!HasFatalFailure()) PlayScene("cafe", 130, 160, true);
+    if (HasFatalFailure()) return false;
+    ScreenShot summary = player_->Capture();
+    summary.SavePng(output_ + "6-before-quit.png");
+    QuitByWindow();
+    if (HasFatalFailure()) return false;
+    StartProgram();
+    Intro();
+    if (!HasFatalFailure()) PlayerShown("6-restart");
+    if (HasFatalFailure()) return false;
+    return MapKeepsProgress("6-restart", summary);
+  }
+
   // Quits as the window manager asks: the program saves and ends with 0.
   void QuitByWindow() {
     player_->CloseWindow();
@@ -748,6 +831,19 @@ TEST_F(PlayGame, SmokeOnBusyCores) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
   }
+}
+
+// Quit and restart: the player is found, and the map shows the progress.
+TEST_F(PlayGame, RestartFindsThePlayerAndTheProgress) {
+  EXPECT_TRUE(PlayQuitAndRestart(false));
+}
+
+// With the save folder read-only the progress cannot be kept: the restart
+// step fails.
+TEST_F(PlayGame, RestartStepFailsWhenTheSaveFolderIsReadOnly) {
+  bool kept = true;
+  EXPECT_NONFATAL_FAILURE(kept = PlayQuitAndRestart(true), "the progress kept");
+  EXPECT_FALSE(kept);
 }
 
 // A click point moved by a few pixels onto transparent ground: the find
