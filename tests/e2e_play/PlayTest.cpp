@@ -566,12 +566,13 @@ class PlayGame : public Play {
   }
 
   // 4. One eye-spy scene found completely, from its map button.
-  void PlayScene(const std::string& scene, int buttonX, int buttonY, bool first) {
+  void PlayScene(const std::string& scene, int buttonX, int buttonY, bool first,
+                 bool lastOfLevel = false) {
     SceneLayout s = Layout(scene);
     ASSERT_FALSE(s.objects.empty());
     std::vector<std::vector<std::string>> sets = LoadSceneSets(scene);
     ASSERT_NO_FATAL_FAILURE(EnterScene(s, sets, buttonX, buttonY, first));
-    ASSERT_NO_FATAL_FAILURE(FindAll(s, sets, first));
+    ASSERT_NO_FATAL_FAILURE(FindAll(s, sets, first, lastOfLevel));
   }
 
   void EnterScene(const SceneLayout& s, const std::vector<std::vector<std::string>>& sets,
@@ -612,7 +613,8 @@ class PlayGame : public Play {
     }
   }
 
-  void FindAll(const SceneLayout& s, const std::vector<std::vector<std::string>>& sets, bool first) {
+  void FindAll(const SceneLayout& s, const std::vector<std::vector<std::string>>& sets, bool first,
+               bool lastOfLevel) {
     const std::string& scene = s.name;
     int remaining = int(sets.size());
     bool hinted = !first;
@@ -638,6 +640,11 @@ class PlayGame : public Play {
       }
     }
     Shot("4-found-" + scene);
+    if (lastOfLevel) {
+      // The level's every object: its bonus, then the match game comes.
+      ASSERT_TRUE(CloseDialog("4-level-done-" + scene, 56, 341));
+      return;
+    }
     ASSERT_TRUE(CloseDialog("4-complete-" + scene, 50, 334));
     ASSERT_TRUE(Settled("4-map-after-" + scene, MapShown()));
   }
@@ -737,6 +744,139 @@ class PlayGame : public Play {
     return MapKeepsProgress("6-restart", summary);
   }
 
+  // 5. The match game: a 6 by 6 board at 220, 40 with an 85-pixel pitch.
+  // A tile's face is read by its colour at the tile centre; the back is
+  // known by its blue at the tile's left.
+  static const int kBoardX = 220, kBoardY = 40, kPitch = 85, kTiles = 36;
+
+  // The face a tile shows: 0-17, -1 for its back, -2 while it turns.
+  int TileFace(const ScreenShot& shot, int tile) {
+    int x = kBoardX + kPitch * (tile % 6), y = kBoardY + kPitch * (tile / 6);
+    const Picture& back = Demo("tile_back.png");
+    if (ColourDistance(shot.At(x + 15, y + 40), back.At(15, 40)) <= 12 &&
+        ColourDistance(shot.At(x + 40, y + 40), back.At(40, 40)) <= 12) {
+      return -1;
+    }
+    int best = -2, bestDistance = 20;
+    for (int face = 0; face < 18; ++face) {
+      char name[32];
+      std::snprintf(name, sizeof name, "face_%02d.png", face);
+      const Picture& p = Demo(name);
+      if (p.empty()) continue;
+      int d = ColourDistance(shot.At(x + 40, y + 40), p.At(p.width / 2, p.height / 2));
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = face;
+      }
+    }
+    return best;
+  }
+
+  // Turns a tile and waits until its face can be read.
+  int TurnTile(int tile) {
+    int x = kBoardX + kPitch * (tile % 6) + 40, y = kBoardY + kPitch * (tile / 6) + 40;
+    player_->MoveTo(x, y);
+    player_->Click(x, y);
+    int face = -2;
+    Expect shown;
+    shown.what = "tile " + std::to_string(tile) + " turned to its face";
+    shown.x = x - 40;
+    shown.y = y - 40;
+    shown.w = 80;
+    shown.h = 80;
+    shown.holds = [&](const ScreenShot& shot) {
+      face = TileFace(shot, tile);
+      return face >= 0;
+    };
+    return WaitFor("5-turn-" + std::to_string(tile), shown) ? face : -2;
+  }
+
+  bool TilesBack(int a, int b) {
+    Expect back;
+    back.what = "tiles " + std::to_string(a) + " and " + std::to_string(b) + " turned back";
+    back.holds = [&](const ScreenShot& shot) {
+      return TileFace(shot, a) == -1 && TileFace(shot, b) == -1;
+    };
+    return WaitFor("5-back", back);
+  }
+
+  void MatchGame() {
+    Expect board;
+    board.what = "the match board, every tile face down";
+    board.x = kBoardX;
+    board.y = kBoardY;
+    board.w = 6 * kPitch;
+    board.h = 6 * kPitch;
+    board.holds = [&](const ScreenShot& shot) {
+      for (int t = 0; t < kTiles; ++t) {
+        if (TileFace(shot, t) != -1) return false;
+      }
+      return true;
+    };
+    ASSERT_TRUE(Settled("5-board", board));
+    Shot("5-board");
+    std::vector<int> known(kTiles, -1);
+    std::vector<bool> matched(kTiles, false);
+    auto partnerOf = [&](int tile) {
+      for (int t = 0; t < kTiles; ++t) {
+        if (t != tile && !matched[t] && known[t] >= 0 && known[t] == known[tile]) return t;
+      }
+      return -1;
+    };
+    int pairs = 0;
+    while (pairs < kTiles / 2) {
+      int a = -1, b = -1;
+      // A known pair first; else the first unknown tile.
+      for (int t = 0; t < kTiles && a < 0; ++t) {
+        if (!matched[t] && known[t] >= 0 && partnerOf(t) >= 0) {
+          a = t;
+          b = partnerOf(t);
+        }
+      }
+      if (a < 0) {
+        for (int t = 0; t < kTiles && a < 0; ++t) {
+          if (!matched[t] && known[t] < 0) a = t;
+        }
+      }
+      ASSERT_GE(a, 0) << "no tile left to turn with " << pairs << " pairs matched";
+      known[a] = TurnTile(a);
+      ASSERT_GE(known[a], 0);
+      if (b < 0) b = partnerOf(a);
+      if (b < 0) {
+        for (int t = 0; t < kTiles && b < 0; ++t) {
+          if (!matched[t] && known[t] < 0 && t != a) b = t;
+        }
+      }
+      ASSERT_GE(b, 0);
+      known[b] = TurnTile(b);
+      ASSERT_GE(known[b], 0);
+      if (known[a] == known[b]) {
+        matched[a] = matched[b] = true;
+        ++pairs;
+        // A matched pair stays face up (or leaves the board): never the back.
+        Expect stays;
+        stays.what = "the matched pair kept off the back";
+        stays.holds = [&](const ScreenShot& shot) {
+          return TileFace(shot, a) != -1 && TileFace(shot, b) != -1;
+        };
+        ASSERT_TRUE(Settled("5-pair", stays));
+      } else {
+        ASSERT_TRUE(TilesBack(a, b));
+      }
+    }
+    Shot("5-solved");
+    // The clue won shrinks to its place; the OK button under it awards the
+    // time bonus and opens the level-complete panel.
+    const Picture& button = Demo("btn_normal.png");
+    ASSERT_TRUE(Settled("5-ok-button",
+                        PictureAt("the OK button under the clue", button, 400, 410, 400, 410, 150, 8)));
+    ASSERT_TRUE(ClickButton(475, 428)) << "the match game's OK button never lit up";
+    ASSERT_TRUE(Settled("5-level-complete", DialogOpen(40)));
+    Shot("5-level-complete");
+    ASSERT_TRUE(CloseDialog("5-level-complete", 40, 317));
+    ASSERT_TRUE(CloseDialog("5-clue", 41, 318));
+  }
+
   // Quits as the window manager asks: the program saves and ends with 0.
   void QuitByWindow() {
     player_->CloseWindow();
@@ -831,6 +971,27 @@ TEST_F(PlayGame, SmokeOnBusyCores) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
   }
+}
+
+// The whole game, step by step.
+TEST_F(PlayGame, WholeGame) {
+  StartProgram();
+  ASSERT_NO_FATAL_FAILURE(Intro());
+  ASSERT_NO_FATAL_FAILURE(NewPlayer());
+  ASSERT_NO_FATAL_FAILURE(MapWithBriefing());
+  ASSERT_NO_FATAL_FAILURE(PlayScene("cafe", 130, 160, true));
+  ASSERT_NO_FATAL_FAILURE(PlayScene("bar", 250, 250, false, true));
+  ASSERT_NO_FATAL_FAILURE(MatchGame());
+  // 6. The map of the second level; quit and restart keep the progress.
+  ASSERT_TRUE(Settled("6-map", MapShown()));
+  ScreenShot summary = player_->Capture();
+  summary.SavePng(output_ + "6-second-level.png");
+  ASSERT_NO_FATAL_FAILURE(QuitByWindow());
+  StartProgram();
+  ASSERT_NO_FATAL_FAILURE(Intro());
+  ASSERT_NO_FATAL_FAILURE(PlayerShown("6-restart"));
+  EXPECT_TRUE(MapKeepsProgress("6-restart", summary));
+  ASSERT_NO_FATAL_FAILURE(QuitByWindow());
 }
 
 // Quit and restart: the player is found, and the map shows the progress.
