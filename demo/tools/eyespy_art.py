@@ -13,9 +13,10 @@ outside, so a hit is pixel-exact) and the room without the objects is the
 backdrop. Into LIBRARY_DIR (packed) go the pictures and scene_<name>.qvl;
 into LAYOUT_DIR (not packed) goes scene_<name>.layout: every object's
 rectangle and a click point opaque in that object and in nothing else of the
-scene. The build fails when an object leaves the backdrop, a corner of an
-object's rectangle is opaque, an object has no such point, or a key is not
-in text/scene_<name>.txt. The key, effect strips and tutorial arrow are
+scene. The build fails when an object leaves the backdrop or lies under the
+side panel, a corner of an object's rectangle is opaque, an object has no
+such point, or a key is not in text/scene_<name>.txt (with one item name
+per picture of its set). The key, effect strips and tutorial arrow are
 shared by every scene. --list prints the files a run writes, one a line."""
 
 import math
@@ -38,6 +39,9 @@ SCENES = {"cafe": cafe.SCENE, "bar": bar.SCENE, "garage": garage.SCENE,
 # The backdrop fills the screen right of the side panel; the area takes
 # clicks only on it.
 BG_X, BG_Y, BG_W, BG_H = 150, 0, 650, 600
+# The side panel (200 wide) stands over the backdrop's left edge: nothing to
+# find lies under it.
+PANEL_RIGHT = 200
 
 # The item list's fonts, big to small, as parts/eyespy.cmake draws them
 # (face, size, outlined); the set reader finds them by these ids.
@@ -188,6 +192,8 @@ def click_point(name, own, cover):
 def check_rect(name, x, y, w, h, cover):
     if x < BG_X or y < BG_Y or x + w > BG_X + BG_W or y + h > BG_Y + BG_H:
         sys.exit("%s: %d,%d %dx%d leaves the backdrop" % (name, x, y, w, h))
+    if x < PANEL_RIGHT:
+        sys.exit("%s: %d,%d lies under the side panel" % (name, x, y))
     for corner in ((x, y), (x + w - 1, y), (x, y + h - 1), (x + w - 1, y + h - 1)):
         if cover.get(corner, 0):
             sys.exit("%s: the corner %d,%d of its rectangle is opaque" % ((name,) + corner))
