@@ -129,7 +129,7 @@ TEST_F(LevelsDemoTest, MapHoldsAButtonPerSceneTwoOfThemOverlapping) {
     EXPECT_NE(button->GetFont(2), button->GetFont(3));
     EXPECT_EQ(button->GetOwner(), game_.get());
   }
-  EXPECT_EQ(names, (std::set<std::string>{"cafe", "bar", "garage", "library"}));
+  EXPECT_EQ(names, (std::set<std::string>{"cafe", "bar", "garage", "library", "backyard"}));
   int overlaps = 0;
   for (size_t a = 0; a < places.size(); ++a)
     for (size_t b = a + 1; b < places.size(); ++b) {
