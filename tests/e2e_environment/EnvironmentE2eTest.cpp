@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -21,6 +20,7 @@
 #include "game/elements/MainMenu.h"
 #include "platform/audio/AudioDevice.h"
 #include "tests/support/ScreenWindow.h"
+#include "tests/support/DemoSources.h"
 
 namespace {
 
@@ -28,10 +28,7 @@ class EnvironmentOnScreen : public ScreenWindowTest {
  protected:
   void SetUp() override {
     ASSERT_NE(TestXServer(), nullptr);
-    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
-    AddDirectorySource("std");
-    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
-    SetCurrentSource("res");
+    ASSERT_NO_FATAL_FAILURE(demo_.Open());
     ASSERT_TRUE(AudioDevice::StartWithoutOutput(44100, false));
     ASSERT_NO_FATAL_FAILURE(OpenWindow("environment"));
     PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);  // as the program does
@@ -41,8 +38,7 @@ class EnvironmentOnScreen : public ScreenWindowTest {
   void TearDown() override {
     CloseWindow();
     AudioDevice::Stop();
-    RemoveSource("res");
-    RemoveSource("std");
+    demo_.Close();
   }
 
   void Draw(Game& game) {
@@ -55,6 +51,8 @@ class EnvironmentOnScreen : public ScreenWindowTest {
     return uint32_t(texture.GetPixelComponent(x, y, 0)) << 16 |
            uint32_t(texture.GetPixelComponent(x, y, 1)) << 8 | texture.GetPixelComponent(x, y, 2);
   }
+
+  DemoSources demo_;
 };
 
 TEST_F(EnvironmentOnScreen, TheMainMenuIsBoundAndDrawnFromTheDemoLibrary) {
