@@ -2,11 +2,10 @@
 
 #include <cstring>
 
-#include "driver/PlatformDriver.h"
-#include "framework/core/Container.h"
 #include "framework/render/Cursor.h"
 #include "framework/xui/AttributeList.h"
 #include "framework/xui/IdMap.h"
+#include "game/elements/DialogParts.h"
 #include "game/elements/EyeSpyArea.h"
 #include "game/elements/GameElementFactory.h"
 #include "game/app/Game.h"
@@ -38,23 +37,8 @@ void AllButton::OnClick() {
   if (overlay_) {
     ChangeLinkFlags(overlay_, kFlagsShown, true);
     // The overlay's button under the pointer shows its hover look at once,
-    // without waiting for a motion; all four edges count as inside.
-    if (overlay_->IsA(kTypeContainer)) {
-      Container* panel = static_cast<Container*>(overlay_);
-      Rect outer;
-      panel->GetBounds(outer, false);
-      int mouseX = 0, mouseY = 0;
-      PlatformDriver::GetMouseState(&mouseX, &mouseY);
-      for (int32_t i = 0; i < panel->GetChildCount(); ++i) {
-        Control* child = panel->GetChild(i);
-        if (!child || !child->IsA(kTypeButton)) continue;
-        Rect b;
-        child->GetBounds(b, false);
-        int x = b.x + outer.x, y = b.y + outer.y;
-        bool inside = x <= mouseX && mouseX <= x + b.width && y <= mouseY && mouseY <= y + b.height;
-        static_cast<Button*>(child)->SetState(inside ? kHover : kNormal);
-      }
-    }
+    // without waiting for a motion.
+    RefreshButtonHover(overlay_, true);
   }
   ChangeLinkFlags(overlay2_, kFlagsShown, true);
 

@@ -7,9 +7,8 @@
 #include "framework/controls/Label.h"
 #include "framework/render/Cursor.h"
 #include "framework/render/Font.h"
-#include "driver/PlatformDriver.h"
-#include "framework/core/Container.h"
 #include "game/app/Game.h"
+#include "game/elements/DialogParts.h"
 #include "game/elements/GameElementFactory.h"
 
 SceneButton::SceneButton() : Button(kTypeSceneButton) {}
@@ -147,23 +146,7 @@ void SceneButton::OnClick() {
   if (overlay_) {
     overlay_->SetFlag(kFlagsShown, true);
     InvalidateIfControl(overlay_);
-    if (overlay_->IsA(kTypeContainer)) {
-      Container* container = static_cast<Container*>(overlay_);
-      Rect origin;
-      container->GetBounds(origin, false);
-      int mouseX = 0, mouseY = 0;
-      PlatformDriver::GetMouseState(&mouseX, &mouseY);
-      for (int32_t i = 0; i < container->GetChildCount(); ++i) {
-        Control* child = container->GetChild(i);
-        if (!child || !child->IsA(kTypeButton)) continue;
-        Rect b;
-        child->GetBounds(b, false);
-        int64_t left = int64_t(b.x) + origin.x, top = int64_t(b.y) + origin.y;
-        bool inside = left <= mouseX && mouseX <= left + b.width && top <= mouseY &&
-                      mouseY <= top + b.height;
-        static_cast<Button*>(child)->SetState(inside ? kHover : kNormal);
-      }
-    }
+    RefreshButtonHover(overlay_, true);
   }
   if (overlay2_) {
     overlay2_->SetFlag(kFlagsShown, true);

@@ -1,0 +1,52 @@
+// What the game's dialogs, command buttons and click areas share: the
+// hover look given to a panel's buttons, a sound played when there is one,
+// and the invisible click area that closes a panel.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/Control.h"
+
+class Event;
+class Game;
+class Sfx;
+
+// Each button child of a container node gets state 1 (hover) when the
+// pointer lies within its bounds moved by the node's position, edges
+// included, else 0; disabled buttons only with withDisabled. Nothing for
+// a node that is not a container.
+void RefreshButtonHover(Node* node, bool withDisabled);
+
+// Plays the sound; nothing for null.
+void PlaySound(Sfx* sound);
+
+// True for a left press inside the control's bounds (relative to its
+// parent), the right and bottom edges excluded.
+bool IsHotspotPress(Control* hotspot, const Event& event);
+
+// An invisible click area over a panel. None of its links is owned; the
+// owner is set by the game after loading.
+class PanelHotspot : public Control {
+ public:
+  // A left press inside the bounds (right and bottom edges outside)
+  // resumes the underlay, hides the overlay, tells the game and is
+  // handled; anything else is not.
+  bool HandleEvent(const Event& event) override;
+
+  void SetOwner(Game* owner) { owner_ = owner; }
+  Game* GetOwner() const { return owner_; }
+  void SetUnderlay(Node* underlay) { underlay_ = underlay; }
+  Node* GetUnderlay() const { return underlay_; }
+  void SetOverlay(Node* overlay) { overlay_ = overlay; }
+  Node* GetOverlay() const { return overlay_; }
+
+ protected:
+  explicit PanelHotspot(uint32_t type) : Control(type) {}
+  // Tells the game the panel was closed by a click.
+  virtual void TellOwner(Game* owner) = 0;
+
+ private:
+  Game* owner_ = nullptr;
+  Node* underlay_ = nullptr;
+  Node* overlay_ = nullptr;
+};
