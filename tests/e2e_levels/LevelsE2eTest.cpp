@@ -196,21 +196,7 @@ class LevelsOnScreen : public ScreenWindowTest {
       if (!next) break;
       target = next;
     }
-    XEvent xe{};
-    xe.xbutton.type = press ? ButtonPress : ButtonRelease;
-    xe.xbutton.display = probe_->connection();
-    xe.xbutton.window = target;
-    xe.xbutton.root = DefaultRootWindow(probe_->connection());
-    xe.xbutton.x = x;
-    xe.xbutton.y = y;
-    xe.xbutton.x_root = originX_ + x;
-    xe.xbutton.y_root = originY_ + y;
-    xe.xbutton.button = Button1;
-    xe.xbutton.state = press ? 0 : Button1Mask;
-    xe.xbutton.same_screen = 1;
-    XSendEvent(probe_->connection(), target, 1,
-               press ? ButtonPressMask : ButtonReleaseMask, &xe);
-    XSync(probe_->connection(), 0);
+    SendButton(target, press, x, y);
     return Deliver(press ? Event::kMouseButtonDown : Event::kMouseButtonUp, x, y);
   }
 

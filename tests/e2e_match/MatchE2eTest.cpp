@@ -164,23 +164,9 @@ class MatchOnScreen : public ScreenWindowTest {
                       &state) &&
         child != 0)
       target = child;
-    for (int type : {ButtonPress, ButtonRelease}) {
-      XEvent e{};
-      e.xbutton.type = type;
-      e.xbutton.display = probe_->connection();
-      e.xbutton.window = target;
-      e.xbutton.root = DefaultRootWindow(probe_->connection());
-      e.xbutton.x = x;
-      e.xbutton.y = y;
-      e.xbutton.x_root = originX_ + x;
-      e.xbutton.y_root = originY_ + y;
-      e.xbutton.button = Button1;
-      e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-      e.xbutton.same_screen = 1;
-      long mask = type == ButtonPress ? ButtonPressMask : ButtonReleaseMask;
-      XSendEvent(probe_->connection(), target, 1, mask, &e);
-      XSync(probe_->connection(), 0);
-      uint32_t arrives = type == ButtonPress ? Event::kMouseButtonDown : Event::kMouseButtonUp;
+    for (bool press : {true, false}) {
+      SendButton(target, press, x, y);
+      uint32_t arrives = press ? Event::kMouseButtonDown : Event::kMouseButtonUp;
       if (!DeliverUntil(arrives, x, y)) return false;
     }
     return true;

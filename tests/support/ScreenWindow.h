@@ -123,6 +123,25 @@ class ScreenWindowTest : public ::testing::Test {
     XSync(probe_->connection(), 0);
   }
 
+  // Sends a left button press or release at the window point to the X
+  // window target (the one SDL takes its input on).
+  void SendButton(unsigned long target, bool press, int x, int y) {
+    XEvent e{};
+    e.xbutton.type = press ? ButtonPress : ButtonRelease;
+    e.xbutton.display = probe_->connection();
+    e.xbutton.window = target;
+    e.xbutton.root = DefaultRootWindow(probe_->connection());
+    e.xbutton.x = x;
+    e.xbutton.y = y;
+    e.xbutton.x_root = originX_ + x;
+    e.xbutton.y_root = originY_ + y;
+    e.xbutton.button = Button1;
+    e.xbutton.state = press ? 0 : Button1Mask;
+    e.xbutton.same_screen = 1;
+    XSendEvent(probe_->connection(), target, 1, press ? ButtonPressMask : ButtonReleaseMask, &e);
+    XSync(probe_->connection(), 0);
+  }
+
   // Hands each driver event to handled until it answers true; false when
   // five seconds pass first.
   template <typename Handler>
