@@ -30,17 +30,7 @@ bool AllButton::UpdateCursor(Cursor* cursor) {
 }
 
 void AllButton::OnClick() {
-  // The screen behind stays drawn under the options and help dialogs.
-  bool freezeOnly = value_ == 30 || value_ == 200;
-  ChangeLinkFlags(underlay_, freezeOnly ? kFlagsLive : kFlagsShown, false);
-
-  if (overlay_) {
-    ChangeLinkFlags(overlay_, kFlagsShown, true);
-    // The overlay's button under the pointer shows its hover look at once,
-    // without waiting for a motion.
-    RefreshButtonHover(overlay_, true);
-  }
-  ChangeLinkFlags(overlay2_, kFlagsShown, true);
+  OpenClickLinks(underlay_, overlay_, overlay2_, value_);
 
   if (!owner_ || value_ == 0) return;
   // The command may free the tree holding this button only through

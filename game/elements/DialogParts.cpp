@@ -29,6 +29,16 @@ void RefreshButtonHover(Node* node, bool withDisabled) {
   }
 }
 
+void OpenClickLinks(Node* underlay, Node* overlay, Node* overlay2, int32_t value) {
+  bool freezeOnly = value == 30 || value == 200;
+  ChangeLinkFlags(underlay, freezeOnly ? kFlagsLive : kFlagsShown, false);
+  if (overlay) {
+    ChangeLinkFlags(overlay, kFlagsShown, true);
+    RefreshButtonHover(overlay, true);
+  }
+  ChangeLinkFlags(overlay2, kFlagsShown, true);
+}
+
 void PlaySound(Sfx* sound) {
   if (sound) sound->Play();
 }

@@ -17,6 +17,13 @@ class Sfx;
 // a node that is not a container.
 void RefreshButtonHover(Node* node, bool withDisabled);
 
+// What a button's click does to its links: the underlay is hidden, or
+// only frozen for the values 30 and 200 (the screen behind stays drawn
+// under the options and help dialogs); the overlay is shown and its
+// button under the pointer gets its hover look at once, without waiting
+// for a motion; the second overlay is shown. Null links are skipped.
+void OpenClickLinks(Node* underlay, Node* overlay, Node* overlay2, int32_t value);
+
 // Plays the sound; nothing for null.
 void PlaySound(Sfx* sound);
 

@@ -53,10 +53,6 @@ void SetLabelFont(Label* label, Font* font) {
   if (label->GetFont() != font) label->SetFont(font);
 }
 
-void InvalidateIfControl(Node* node) {
-  if (node && node->IsA(kTypeControl)) static_cast<Control*>(node)->Invalidate();
-}
-
 }  // namespace
 
 void SceneButton::SetGlow(bool on, bool steady) {
@@ -135,23 +131,7 @@ bool SceneButton::HandleEvent(const Event& event) {
 }
 
 void SceneButton::OnClick() {
-  if (underlay_) {
-    if (value_ == 30 || value_ == 200) {
-      underlay_->SetFlag(kFlagsLive, false);
-    } else {
-      underlay_->SetFlag(kFlagsShown, false);
-    }
-    InvalidateIfControl(underlay_);
-  }
-  if (overlay_) {
-    overlay_->SetFlag(kFlagsShown, true);
-    InvalidateIfControl(overlay_);
-    RefreshButtonHover(overlay_, true);
-  }
-  if (overlay2_) {
-    overlay2_->SetFlag(kFlagsShown, true);
-    InvalidateIfControl(overlay2_);
-  }
+  OpenClickLinks(underlay_, overlay_, overlay2_, value_);
   if (owner_) owner_->StartScene(name_);
 }
 
