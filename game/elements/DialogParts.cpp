@@ -39,6 +39,18 @@ void OpenClickLinks(Node* underlay, Node* overlay, Node* overlay2, int32_t value
   ChangeLinkFlags(overlay2, kFlagsShown, true);
 }
 
+void LinkedDialog::Reserved(int32_t) {}
+
+void LinkedDialog::Update(float) {}
+
+void LinkedDialog::SetSound(int32_t index, Sfx* sound) {
+  if (index >= 0 && index < soundCount_) sounds_[index] = sound;
+}
+
+Sfx* LinkedDialog::GetSound(int32_t index) const {
+  return index >= 0 && index < soundCount_ ? sounds_[index] : nullptr;
+}
+
 void PlaySound(Sfx* sound) {
   if (sound) sound->Play();
 }

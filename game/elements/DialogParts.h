@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/Dialog.h"
 #include "framework/core/Control.h"
 
 class Event;
@@ -30,6 +31,44 @@ void PlaySound(Sfx* sound);
 // True for a left press inside the control's bounds (relative to its
 // parent), the right and bottom edges excluded.
 bool IsHotspotPress(Control* hotspot, const Event& event);
+
+// A dialog that works only through its links: the underlay (the screen
+// behind), the overlay (the panel), an animated node paused while it is
+// open and a few sound slots. It is not a container to the walks, so
+// elements written inside it are never visited through it. No link is
+// owned.
+class LinkedDialog : public Dialog {
+ public:
+  // Does nothing.
+  void Reserved(int32_t value) override;
+  // Does nothing: the dialog works only through its links.
+  void Update(float seconds) override;
+
+  Node* GetOverlay() override { return overlay_; }
+  Node* GetUnderlay() override { return underlay_; }
+
+  void SetUnderlay(Node* node) { underlay_ = node; }
+  void SetOverlay(Node* node) { overlay_ = node; }
+  void SetAnimNode(Node* node) { animNode_ = node; }
+  Node* GetAnimNode() const { return animNode_; }
+  // Slots from 0 up to the dialog's count; others are ignored (GetSound
+  // answers null).
+  void SetSound(int32_t index, Sfx* sound);
+  Sfx* GetSound(int32_t index) const;
+
+ protected:
+  static const int32_t kMostSounds = 6;
+  // soundCount is at most kMostSounds.
+  LinkedDialog(uint32_t type, int32_t soundCount) : Dialog(type), soundCount_(soundCount) {}
+
+  Node* underlay_ = nullptr;
+  Node* overlay_ = nullptr;
+  Node* animNode_ = nullptr;
+  Sfx* sounds_[kMostSounds] = {};
+
+ private:
+  int32_t soundCount_;
+};
 
 // An invisible click area over a panel. None of its links is owned; the
 // owner is set by the game after loading.

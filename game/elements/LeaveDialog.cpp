@@ -4,7 +4,7 @@
 #include "game/elements/DialogParts.h"
 #include "game/elements/GameElementFactory.h"
 
-LeaveDialog::LeaveDialog() : Dialog(kTypeLeaveDialog) {}
+LeaveDialog::LeaveDialog() : LinkedDialog(kTypeLeaveDialog, kSoundCount) {}
 
 LeaveDialog::~LeaveDialog() {}
 
@@ -30,20 +30,8 @@ void LeaveDialog::Close(int32_t) {
   PlaySound(sounds_[kSoundClose]);
 }
 
-void LeaveDialog::Reserved(int32_t) {}
-
-void LeaveDialog::Update(float) {}
-
 void LeaveDialog::RefreshButtonHover(Node* node, bool withDisabled) {
   ::RefreshButtonHover(node, withDisabled);
-}
-
-void LeaveDialog::SetSound(int32_t index, Sfx* sound) {
-  if (index >= 0 && index < kSoundCount) sounds_[index] = sound;
-}
-
-Sfx* LeaveDialog::GetSound(int32_t index) const {
-  return index >= 0 && index < kSoundCount ? sounds_[index] : nullptr;
 }
 
 void GameElementFactory::ReadLeaveDialogAttributes(Node*, Node* node, const AttributeList& attributes,

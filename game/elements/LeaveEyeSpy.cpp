@@ -4,7 +4,7 @@
 #include "game/elements/DialogParts.h"
 #include "game/elements/GameElementFactory.h"
 
-LeaveEyeSpy::LeaveEyeSpy() : Dialog(kTypeLeaveEyeSpy) {}
+LeaveEyeSpy::LeaveEyeSpy() : LinkedDialog(kTypeLeaveEyeSpy, kSoundCount) {}
 
 LeaveEyeSpy::~LeaveEyeSpy() {}
 
@@ -25,18 +25,6 @@ void LeaveEyeSpy::Close(int32_t) {
     RefreshButtonHover(overlay_, true);
   }
   PlaySound(sounds_[kSoundClose]);
-}
-
-void LeaveEyeSpy::Reserved(int32_t) {}
-
-void LeaveEyeSpy::Update(float) {}
-
-void LeaveEyeSpy::SetSound(int32_t index, Sfx* sound) {
-  if (index >= 0 && index < kSoundCount) sounds_[index] = sound;
-}
-
-Sfx* LeaveEyeSpy::GetSound(int32_t index) const {
-  return index >= 0 && index < kSoundCount ? sounds_[index] : nullptr;
 }
 
 void GameElementFactory::ReadLeaveEyeSpyAttributes(Node*, Node* node, const AttributeList& attributes,
