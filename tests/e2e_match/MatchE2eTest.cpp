@@ -137,14 +137,7 @@ class MatchOnScreen : public ScreenWindowTest {
   // Hands the server's events to the game until one of the type arrives
   // at the point.
   bool DeliverUntil(uint32_t type, int x, int y) {
-    return PumpUntil([&](const DriverEvent& e) {
-      Event event(e);
-      if (event.type == Event::kNone) return false;
-      game_->DispatchEvent(event);
-      if (event.type != type) return false;
-      return type == Event::kMouseMotion ? event.motion.x == x && event.motion.y == y
-                                         : event.button.x == x && event.button.y == y;
-    });
+    return DispatchUntil([this](const Event& event) { game_->DispatchEvent(event); }, type, x, y);
   }
 
   bool MoveTo(int x, int y) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "driver/PlatformDriver.h"
+#include "framework/core/Event.h"
 #include "framework/render/Texture.h"
 #include "tests/support/XvfbTestProgram.h"
 
@@ -156,6 +157,21 @@ class ScreenWindowTest : public ::testing::Test {
     }
     PlatformDriver::RemoveTimer(watchdog);
     return arrived;
+  }
+
+  // Hands each driver event, as the framework's event, to dispatch until
+  // one of the type arrives at the point; false when five seconds pass
+  // first.
+  template <typename Dispatch>
+  bool DispatchUntil(Dispatch dispatch, uint32_t type, int x, int y) {
+    return PumpUntil([&](const DriverEvent& e) {
+      Event event(e);
+      if (event.type == Event::kNone) return false;
+      dispatch(event);
+      if (event.type != type) return false;
+      return type == Event::kMouseMotion ? event.motion.x == x && event.motion.y == y
+                                         : event.button.x == x && event.button.y == y;
+    });
   }
 
   Display* display_ = nullptr;
