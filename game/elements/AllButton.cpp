@@ -17,7 +17,7 @@ void ChangeLinkFlags(Node* node, uint32_t mask, bool on) {
   if (node->IsA(kTypeControl)) static_cast<Control*>(node)->Invalidate();
 }
 
-AllButton::AllButton() : Button(kTypeAllButton) {}
+AllButton::AllButton() : LinkButton(kTypeAllButton) {}
 
 AllButton::~AllButton() {}
 
@@ -30,7 +30,7 @@ bool AllButton::UpdateCursor(Cursor* cursor) {
 }
 
 void AllButton::OnClick() {
-  OpenClickLinks(underlay_, overlay_, overlay2_, value_);
+  OpenLinks();
 
   if (!owner_ || value_ == 0) return;
   // The command may free the tree holding this button only through

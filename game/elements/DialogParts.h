@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/Button.h"
 #include "framework/controls/Dialog.h"
 #include "framework/core/Control.h"
 
@@ -31,6 +32,34 @@ void PlaySound(Sfx* sound);
 // True for a left press inside the control's bounds (relative to its
 // parent), the right and bottom edges excluded.
 bool IsHotspotPress(Control* hotspot, const Event& event);
+
+// A button whose click opens its links (see OpenClickLinks) before doing
+// its own work. None of the links is owned; the owner is set by the game
+// after loading.
+class LinkButton : public Button {
+ public:
+  void SetOwner(Game* owner) { owner_ = owner; }
+  Game* GetOwner() const { return owner_; }
+  void SetUnderlay(Node* node) { underlay_ = node; }
+  Node* GetUnderlay() const { return underlay_; }
+  void SetOverlay(Node* node) { overlay_ = node; }
+  Node* GetOverlay() const { return overlay_; }
+  void SetOverlay2(Node* node) { overlay2_ = node; }
+  Node* GetOverlay2() const { return overlay2_; }
+  // 30 and 200 keep the underlay drawn when the button is clicked.
+  void SetValue(int32_t value) { value_ = value; }
+  int32_t GetValue() const { return value_; }
+
+ protected:
+  explicit LinkButton(uint32_t type) : Button(type) {}
+  void OpenLinks() { OpenClickLinks(underlay_, overlay_, overlay2_, value_); }
+
+  Game* owner_ = nullptr;
+  Node* underlay_ = nullptr;
+  Node* overlay_ = nullptr;
+  Node* overlay2_ = nullptr;
+  int32_t value_ = 0;
+};
 
 // A dialog that works only through its links: the underlay (the screen
 // behind), the overlay (the panel), an animated node paused while it is

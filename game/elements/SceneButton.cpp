@@ -11,7 +11,7 @@
 #include "game/elements/DialogParts.h"
 #include "game/elements/GameElementFactory.h"
 
-SceneButton::SceneButton() : Button(kTypeSceneButton) {}
+SceneButton::SceneButton() : LinkButton(kTypeSceneButton) {}
 
 SceneButton::~SceneButton() {}
 
@@ -131,7 +131,7 @@ bool SceneButton::HandleEvent(const Event& event) {
 }
 
 void SceneButton::OnClick() {
-  OpenClickLinks(underlay_, overlay_, overlay2_, value_);
+  OpenLinks();
   if (owner_) owner_->StartScene(name_);
 }
 
