@@ -3,9 +3,7 @@
 // scene played through the game's event path finds every set at its
 // layout point and misses on the clear corners of the objects.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -30,6 +28,7 @@
 #include "game/elements/EyeSpyPlaylist.h"
 #include "game/elements/EyeSpySet.h"
 #include "game/elements/Key.h"
+#include "tests/support/DemoSources.h"
 
 namespace {
 
@@ -150,13 +149,7 @@ std::ostream& operator<<(std::ostream& out, const SceneCase& c) { return out << 
 class DemoScenesTest : public testing::TestWithParam<SceneCase> {
  protected:
   void SetUp() override {
-    char folder[PATH_MAX];
-    ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
-    previous_ = folder;
-    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
-    AddDirectorySource("std");
-    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
-    SetCurrentSource("res");
+    ASSERT_NO_FATAL_FAILURE(demo_.Open());
     std::string error;
     ASSERT_TRUE(ReadLayout(GetParam().name, &layout_, &error)) << error;
     ASSERT_EQ(layout_.scene, GetParam().name);
@@ -186,9 +179,7 @@ class DemoScenesTest : public testing::TestWithParam<SceneCase> {
   }
   void TearDown() override {
     game_.reset();
-    RemoveSource("res");
-    RemoveSource("std");
-    ASSERT_EQ(chdir(previous_.c_str()), 0);
+    demo_.Close();
   }
 
   Layout layout_;
@@ -200,7 +191,7 @@ class DemoScenesTest : public testing::TestWithParam<SceneCase> {
   std::map<std::string, EyeSpySet*> setOf_;
 
  private:
-  std::string previous_;
+  DemoSources demo_;
 };
 
 TEST_P(DemoScenesTest, SceneHoldsTheSetsAndTheKeyItsLayoutNames) {

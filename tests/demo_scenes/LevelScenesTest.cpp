@@ -2,9 +2,7 @@
 // layout; a level's perfect count is ten sets per scene, and the unlimited
 // mode counts each scene's sets exactly, or it never ends.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -20,6 +18,7 @@
 #include "game/elements/GameElementFactory.h"
 #include "game/elements/Level.h"
 #include "game/elements/Levels.h"
+#include "tests/support/DemoSources.h"
 
 namespace {
 
@@ -43,19 +42,11 @@ bool Packed(const std::string& name) {
 class LevelScenesTest : public testing::Test {
  protected:
   void SetUp() override {
-    char folder[PATH_MAX];
-    ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
-    previous_ = folder;
-    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
-    AddDirectorySource("std");
-    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
-    SetCurrentSource("res");
+    ASSERT_NO_FATAL_FAILURE(demo_.Open());
     ASSERT_TRUE(strings_.Load("strings.txt"));
   }
   void TearDown() override {
-    RemoveSource("res");
-    RemoveSource("std");
-    ASSERT_EQ(chdir(previous_.c_str()), 0);
+    demo_.Close();
   }
   std::unique_ptr<Node> Load(const char* name) {
     XuiLoader loader;
@@ -67,7 +58,7 @@ class LevelScenesTest : public testing::Test {
 
  private:
   StringTable strings_;
-  std::string previous_;
+  DemoSources demo_;
 };
 
 TEST_F(LevelScenesTest, EveryNamedSceneIsShippedWithItsLayoutAndCounted) {
