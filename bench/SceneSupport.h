@@ -276,6 +276,7 @@ inline void RecordDisable(uint32_t bits) {
 
 // Points the driver at the recording copy; call before any state is set.
 inline void InstallRecorder() {
+  g_recordStates = kStateTextured | kStateUnscaled;  // what OpenScreen enabled
   g_recordingDriver = g_sdlDriver;
   g_recordTarget = g_sdlDriver.ops.GetRenderTarget();
   g_recordingDriver.ops.DrawPrimitive = RecordDraw;
