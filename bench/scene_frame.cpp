@@ -9,6 +9,7 @@
 // alphas; fills; scaled copies through SDL_gfx) and presents the same
 // rectangles.
 #include <cstdio>
+#include <cstring>
 
 #include "bench/BenchSupport.h"
 #include "bench/SceneSupport.h"
@@ -31,6 +32,15 @@ void Present(Display* display, const FramePaint& painted) {
   if (!rects.empty()) SDL_UpdateRects(display->sdlScreen, int(rects.size()), rects.data());
 }
 
+// Evicts what the last steps left in the processor's caches, so that the
+// game's frame and its replay both start cold, as a frame 33 ms after the
+// last one does.
+void EvictCaches() {
+  static std::vector<uint8_t> block(64u << 20);
+  static uint8_t round = 0;
+  std::memset(block.data(), ++round, block.size());
+}
+
 }  // namespace
 
 int main() {
@@ -46,13 +56,13 @@ int main() {
   if (!demo.ReachScene("cafe")) return 2;
   EyeSpyArea* area = demo.Area();
 
-  const int rounds = 7, framesPerRound = 45;
+  const int rounds = getenv("LONG") ? 70 : 7, framesPerRound = 45;
   std::vector<double> game, raw, gameShown, rawShown, ratios, shownRatios;
   uint64_t draws = 0, dirty = 0, skipped = 0, frames = 0, found = 0;
   std::vector<DrawRecord> record;
   for (int round = 0; round < rounds; ++round) {
     int fx = 0, fy = 0;
-    if (!demo.UnfoundPicture(&fx, &fy)) break;
+    if (!demo.UnfoundPicture(&fx, &fy, getenv("LONG") ? -1000 : 0)) break;
     area->ShowHint();
     double sumGame = 0, sumRaw = 0, sumPresent = 0;
     for (int i = 0; i < framesPerRound; ++i) {
@@ -62,6 +72,7 @@ int main() {
       record.clear();
       g_draws = &record;
       FramePaint painted;
+      EvictCaches();
       double t0 = Now();
       demo.MoveTo(x, y);
       if (i == 5) demo.Click(x, y);
@@ -69,14 +80,17 @@ int main() {
       double t1 = Now();
       Present(display, painted);
       double t2 = Now();
+      double presented = t2 - t1;
       g_draws = nullptr;
+      EvictCaches();
+      t2 = Now();
       skipped += Replay(record);
       double t3 = Now();
       Present(display, painted);
       double t4 = Now();
       sumGame += t1 - t0;
       sumRaw += t3 - t2;
-      sumPresent += (t2 - t1 + t4 - t3) / 2;
+      sumPresent += (presented + t4 - t3) / 2;
       game.push_back(t1 - t0);
       raw.push_back(t3 - t2);
       draws += record.size();
