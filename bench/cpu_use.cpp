@@ -154,6 +154,25 @@ struct X {
     return false;
   }
 
+  // Writes the window's picture as a PPM file (for a failed step).
+  void Save(const std::string& path) {
+    XWindowAttributes a;
+    if (!window || !XGetWindowAttributes(x, window, &a)) return;
+    XImage* image = XGetImage(x, window, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    if (!image) return;
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+      std::fprintf(f, "P6\n%d %d\n255\n", image->width, image->height);
+      for (int py = 0; py < image->height; ++py)
+        for (int px = 0; px < image->width; ++px) {
+          unsigned long p = XGetPixel(image, px, py);
+          const unsigned char rgb[3] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
+          std::fwrite(rgb, 1, 3, f);
+        }
+      std::fclose(f);
+    }
+    XDestroyImage(image);
+  }
+
   // The window's colour at a point as 0xRRGGBB (a 24-bit screen).
   uint32_t Pixel(int px, int py) {
     XImage* image = XGetImage(x, window, px, py, 1, 1, AllPlanes, ZPixmap);
@@ -275,6 +294,10 @@ int main() {
   };
   auto fail = [&](const char* step) {
     std::fprintf(stderr, "the program did not reach %s\n", step);
+    if (const char* shot = std::getenv("QV_BENCH_FAILED_SHOT")) {
+      x.Save(shot);
+      std::fprintf(stderr, "its window is in %s\n", shot);
+    }
     return finish(2);
   };
 
@@ -288,8 +311,9 @@ int main() {
   double intro = Now();
   while (!x.WaitFor(menu, 1.0) && Now() - intro < 60) x.Click(790, 590);
   if (!x.WaitFor(menu, 1.0) || !x.Settle(1.5)) return fail("the main menu");
-  x.MoveTo(790, 590);
-  x.Settle(1.0);
+  x.MoveTo(150, 120);  // the sky, away from every button
+  // The menu's first seconds still load (players, scores, music).
+  Sleep(6.0);
   Measure("main menu, idle", program, server, 10.0, 2.0);
 
   x.Click(400, 247);  // Play: the new-player dialog
@@ -304,11 +328,16 @@ int main() {
   Sleep(2.5);
   x.Click(474, 361);  // the note's OK
   Sleep(2.5);
-  x.Click(150, 175);  // the cafe's button
-  // The scene: its hint button under the list, the black panel above.
+  // The cafe's button, until the scene shows: its hint button under the
+  // list, the black panel above.
   const auto scene = {std::make_pair(std::make_pair(20, 500), 0x6A5187u),
                       std::make_pair(std::make_pair(75, 60), 0x000000u)};
-  if (!x.WaitFor(scene)) return fail("the scene");
+  bool inScene = false;
+  for (int i = 0; i < 4 && !inScene; ++i) {
+    x.Click(150, 175);
+    inScene = x.WaitFor(scene, 8.0);
+  }
+  if (!inScene) return fail("the scene");
   Sleep(3.0);
   x.Click(474, 405);  // the scene's first-visit notice
   Sleep(2.0);
