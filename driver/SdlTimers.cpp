@@ -49,8 +49,10 @@ void Run() {
       t.changed.wait(hold);
       continue;
     }
-    if (Clock::now() < next->second.due) {
-      t.changed.wait_until(hold, next->second.due);
+    // A copy: the record may go while the lock is released in the wait.
+    const Clock::time_point due = next->second.due;
+    if (Clock::now() < due) {
+      t.changed.wait_until(hold, due);
       continue;
     }
     const int id = next->first;
