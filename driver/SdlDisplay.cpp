@@ -83,7 +83,10 @@ int Init(const char* argument) {
   if (info.parentWindow != 0) PutNumber("SDL_WINDOWID", long(info.parentWindow));
   // An empty setting means none: SDL keeps its default window class.
   unsetenv("SDL_VIDEO_WM_CAPTION");
-  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) return 0;
+  // The driver keeps its own timers (SDL's timer thread polls every
+  // millisecond).
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) return 0;
+  SdlStartTimers();
   g_windowShown = false;
   SdlResetWindowMessageState();
   SdlResetMaximiseState();
@@ -122,7 +125,7 @@ void StopVideo() {
 // back with the driver's input settings (SDL_SetVideoMode would start it
 // bare).
 void EnsureVideo() {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_WasInit(SDL_INIT_TIMER)) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SdlTimersStarted()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SdlStartEvents();
   }
 }
@@ -157,7 +160,7 @@ void Shutdown() {
   for (Display* d : g_displays) delete d;
   g_displays.clear();
   g_currentDisplay = nullptr;
-  SdlRemoveAllTimers();
+  SdlStopTimers();
   SdlReleaseCursors();
   SDL_Quit();
 }

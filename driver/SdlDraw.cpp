@@ -93,6 +93,49 @@ uint32_t Component(uint32_t pixel, uint32_t mask, uint8_t shift, uint8_t loss) {
   return ((pixel & mask) >> shift) << loss;
 }
 
+// The usual case: a source with its alpha in the top byte and its colours
+// where the target, which has no alpha channel, keeps them, all 8 bits.
+bool PackedLayout(const SDL_PixelFormat* sf, const SDL_PixelFormat* tf) {
+  auto eightBits = [](const SDL_PixelFormat* f) {
+    return f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 && f->Rmask == 0xFFu << f->Rshift &&
+           f->Gmask == 0xFFu << f->Gshift && f->Bmask == 0xFFu << f->Bshift;
+  };
+  return tf->Amask == 0 && sf->Amask == 0xFF000000u && sf->Aloss == 0 && eightBits(sf) &&
+         eightBits(tf) && sf->Gshift == 8 && tf->Gshift == 8 && sf->Rshift == tf->Rshift &&
+         sf->Bshift == tf->Bshift && (sf->Rshift == 0 || sf->Rshift == 16) &&
+         sf->Rshift + sf->Bshift == 16;
+}
+
+// x / 255 for 0 <= x <= 255 * 255, in both 16-bit halves of the word at once.
+inline uint32_t DivideBy255Pairs(uint32_t x) {
+  return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// The blend below for PackedLayout formats, with the same integer results:
+// red and blue are weighed together in the two halves of one word.
+void BlendPackedRows(SDL_Surface* source, int sx, int sy, int w, int h, SDL_Surface* target,
+                     int x, int y, uint32_t surfaceAlpha) {
+  for (int j = 0; j < h; ++j) {
+    const uint32_t* in = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(source->pixels) + (sy + j) * source->pitch) + sx;
+    uint32_t* out = reinterpret_cast<uint32_t*>(
+        static_cast<uint8_t*>(target->pixels) + (y + j) * target->pitch) + x;
+    for (int i = 0; i < w; ++i) {
+      const uint32_t s = in[i];
+      const uint32_t a = (s >> 24) * surfaceAlpha / 255;
+      if (a == 0) continue;
+      if (a == 255) {
+        out[i] = s & 0x00FFFFFFu;
+        continue;
+      }
+      const uint32_t d = out[i];
+      const uint32_t rb = (s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * (255 - a);
+      const uint32_t g = ((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * (255 - a);
+      out[i] = DivideBy255Pairs(rb) | (DivideBy255Pairs(g) << 8);
+    }
+  }
+}
+
 // SDL 1.2 leaves a target's alpha channel untouched when it blends onto it,
 // and ignores the surface alpha of a source with an alpha channel; both are
 // wanted here (a transparent layer drawn on, a picture fading in). Blends
@@ -118,6 +161,12 @@ bool BlendOver(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, i
   const bool sourceAlpha = sf->Amask != 0, targetAlpha = tf->Amask != 0;
   if (SDL_MUSTLOCK(source) && SDL_LockSurface(source) != 0) return true;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
+    return true;
+  }
+  if (PackedLayout(sf, tf)) {
+    BlendPackedRows(source, sx, sy, w, h, target, x, y, surfaceAlpha);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
     return true;
   }

@@ -12,6 +12,9 @@
 // command and drops them all, so the queue only holds the driver's own
 // window-system messages.
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -91,23 +94,73 @@ int PeepEvents(DriverEvent* events, int maximum, int action, uint32_t mask) {
   return n;
 }
 
+// A pipe whose read end wakes a waiting WaitEvent when an event is pushed
+// (the tick timer pushes from SDL's timer thread); -1 until first needed,
+// or when it cannot be made.
+int g_wake[2] = {-1, -1};
+
+void MakeWakePipe() {
+  static bool tried = false;
+  if (tried) return;
+  tried = true;
+  if (pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) g_wake[0] = g_wake[1] = -1;
+}
+
+void Wake() {
+  if (g_wake[1] < 0) return;
+  const char byte = 1;
+  // A full pipe already wakes the reader.
+  if (write(g_wake[1], &byte, 1) < 0) {
+  }
+}
+
+// The longest sleep without a sign of input: events SDL queues itself
+// (a signal's quit) are seen at least this often.
+const int kLongestWaitMs = 50;
+
+// SDL 1.2 waits by polling every 10 ms. On X11 this sleeps on the X
+// connection and the wake pipe instead, so an idle program stays asleep
+// between its ticks.
 int WaitEvent(DriverEvent* event) {
   if (!event) return 0;
   SDL_Event in;
-  if (!SDL_WaitEvent(&in)) return 0;
-  *event = Taken(in);
-  return 1;
+  MakeWakePipe();
+  const int fd = g_wake[0] >= 0 ? SdlConnectionFd() : -1;
+  if (fd < 0) {
+    if (!SDL_WaitEvent(&in)) return 0;
+    *event = Taken(in);
+    return 1;
+  }
+  for (;;) {
+    SDL_PumpEvents();
+    int n = SDL_PeepEvents(&in, 1, SDL_GETEVENT, SDL_ALLEVENTS);
+    if (n < 0) return 0;
+    if (n == 1) {
+      *event = Taken(in);
+      return 1;
+    }
+    pollfd fds[2] = {{fd, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+    if (poll(fds, 2, kLongestWaitMs) > 0 && (fds[1].revents & POLLIN)) {
+      char bytes[64];
+      while (read(g_wake[0], bytes, sizeof bytes) > 0) {
+      }
+    }
+  }
 }
 
 int PushEvent(const DriverEvent* event) {
   if (!event) return -1;
   if (event->type == kEventSysWM) {
     const auto& m = event->sysWM;
-    return SdlPushWindowMessage(m.window, m.message, m.first, m.second) == 0 ? 0 : -1;
+    const int result = SdlPushWindowMessage(m.window, m.message, m.first, m.second) == 0 ? 0 : -1;
+    Wake();
+    return result;
   }
   SDL_Event out;
   if (!SdlEventToSdl(*event, &out)) return -1;
-  return SDL_PushEvent(&out) == 0 ? 0 : -1;
+  const int result = SDL_PushEvent(&out) == 0 ? 0 : -1;
+  Wake();
+  return result;
 }
 
 int AddEventHook(EventHookFunction function, void* argument) {

@@ -83,6 +83,21 @@ void Convert(const SDL_Surface* from, SDL_Surface* to, bool alpha) {
   }
 }
 
+// A 32-bit surface of the format whose pixels are left as they come (SDL
+// clears new ones; the conversion writes every pixel anyway). The surface
+// owns its pixels: SDL frees them with it once the caller's flags, which
+// hold no SDL_PREALLOC, replace the ones made here.
+SDL_Surface* NewUnclearedSurface(int w, int h, const SDL_PixelFormat* f) {
+  const size_t pitch = size_t(w) * 4;
+  if (w <= 0 || h <= 0 || pitch > 65535) return nullptr;
+  void* pixels = SDL_malloc(pitch * size_t(h));
+  if (!pixels) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceFrom(pixels, w, h, 32, int(pitch), f->Rmask, f->Gmask,
+                                            f->Bmask, f->Amask);
+  if (!s) SDL_free(pixels);
+  return s;
+}
+
 }  // namespace
 
 SDL_Surface* SdlConvertToDisplay(SDL_Surface* image, bool alpha) {
@@ -115,9 +130,7 @@ SDL_Surface* SdlConvertToDisplay(SDL_Surface* image, bool alpha) {
               df->Gmask == sf->Gmask && df->Bmask == sf->Bmask && df->Amask == sf->Amask;
   bool usable = !same && (alpha || df->Amask == 0) && df->BytesPerPixel == 4 && !df->palette && EightBitChannels(df) &&
                 !(shape->flags & (SDL_RLEACCEL | SDL_HWSURFACE | SDL_SRCCOLORKEY));
-  SDL_Surface* out = usable ? SDL_CreateRGBSurface(SDL_SWSURFACE, image->w, image->h, 32, df->Rmask,
-                                                   df->Gmask, df->Bmask, df->Amask)
-                            : nullptr;
+  SDL_Surface* out = usable ? NewUnclearedSurface(image->w, image->h, df) : nullptr;
   if (out) {
     out->flags = shape->flags;
     out->format->alpha = df->alpha;

@@ -1,106 +1,146 @@
 #include "driver/SdlTimers.h"
 
-#include <SDL.h>
-
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace {
+
+typedef std::chrono::steady_clock Clock;
 
 struct TimerRecord {
   uint32_t interval;
   TimerCallback callback;
   void* argument;
   uint32_t flags;
-  SDL_TimerID sdlTimer;
+  Clock::time_point due;
 };
 
-// The table is shared with SDL's timer thread. The lock is held while a
-// callback runs, so once RemoveTimer returns its callback is not running and
-// will not run again. SDL releases its own timer lock around callbacks, so
-// taking SDL's lock (SDL_AddTimer, SDL_RemoveTimer) under ours cannot
-// deadlock. SDL mutexes are recursive: a callback may add or remove timers.
-std::map<int, TimerRecord> g_timers;
-int g_nextTimerId = 1;
+// The driver's own timer thread, which sleeps until the next timer is due
+// (SDL 1.2's timer thread wakes every millisecond even with no timer).
+// The lock is held while a callback runs, so once RemoveTimer returns its
+// callback is not running and will not run again; it is recursive, so a
+// callback may add or remove timers.
+struct Timers {
+  std::recursive_mutex lock;
+  std::condition_variable_any changed;
+  std::map<int, TimerRecord> records;
+  int nextId = 1;
+  bool started = false;  // between SdlStartTimers and SdlStopTimers
+  bool stopping = false;
+  std::thread thread;
+};
 
-SDL_mutex* TableLock() {
-  static SDL_mutex* lock = SDL_CreateMutex();
-  return lock;
+Timers& State() {
+  static Timers* timers = new Timers;  // never destroyed: the thread may outlive statics
+  return *timers;
 }
 
-struct Guard {
-  Guard() { SDL_mutexP(TableLock()); }
-  ~Guard() { SDL_mutexV(TableLock()); }
-  Guard(const Guard&) = delete;
-  Guard& operator=(const Guard&) = delete;
-};
-
-int IdOf(void* parameter) { return int(reinterpret_cast<intptr_t>(parameter)); }
-
-Uint32 OneShotTrampoline(Uint32 interval, void* parameter) {
-  (void)interval;
-  Guard guard;
-  auto found = g_timers.find(IdOf(parameter));
-  if (found != g_timers.end()) {
-    TimerRecord record = found->second;
+void Run() {
+  Timers& t = State();
+  std::unique_lock<std::recursive_mutex> hold(t.lock);
+  while (!t.stopping) {
+    auto next = t.records.end();
+    for (auto it = t.records.begin(); it != t.records.end(); ++it)
+      if (next == t.records.end() || it->second.due < next->second.due) next = it;
+    if (next == t.records.end()) {
+      t.changed.wait(hold);
+      continue;
+    }
+    // A copy: the record may go while the lock is released in the wait.
+    const Clock::time_point due = next->second.due;
+    if (Clock::now() < due) {
+      t.changed.wait_until(hold, due);
+      continue;
+    }
+    const int id = next->first;
+    TimerRecord record = next->second;
     if (record.callback) record.callback(record.argument, record.interval);
     // The callback may have removed it already.
-    found = g_timers.find(IdOf(parameter));
-    if (found != g_timers.end()) {
-      SDL_RemoveTimer(found->second.sdlTimer);
-      g_timers.erase(found);
+    auto found = t.records.find(id);
+    if (found == t.records.end()) continue;
+    if (record.flags & kTimerOneShot) {
+      t.records.erase(found);
+    } else {
+      // A late tick is not made up for: the next one is an interval on.
+      Clock::time_point due = found->second.due + std::chrono::milliseconds(record.interval);
+      Clock::time_point now = Clock::now();
+      found->second.due = due < now ? now + std::chrono::milliseconds(record.interval) : due;
     }
   }
-  return 0;
-}
-
-Uint32 PeriodicTrampoline(Uint32 interval, void* parameter) {
-  Guard guard;
-  auto found = g_timers.find(IdOf(parameter));
-  if (found == g_timers.end()) return interval;
-  TimerRecord record = found->second;
-  if (record.callback) record.callback(record.argument, record.interval);
-  return record.interval;
 }
 
 int AddTimer(uint32_t interval, TimerCallback callback, void* argument, uint32_t flags) {
-  if (!callback) return 0;
-  SDL_NewTimerCallback trampoline;
-  if (flags & kTimerOneShot) {
-    trampoline = OneShotTrampoline;
-  } else if (flags & kTimerPeriodic) {
-    trampoline = PeriodicTrampoline;
-  } else {
-    return 0;
-  }
-  // Held across SDL_AddTimer, so a timer due at once waits for its record.
-  Guard guard;
-  int id = g_nextTimerId;
-  SDL_TimerID sdlTimer =
-      SDL_AddTimer(interval, trampoline, reinterpret_cast<void*>(intptr_t(id)));
-  // A refused timer is reported as refused: 0 is no timer id.
-  if (!sdlTimer) return 0;
-  ++g_nextTimerId;
-  g_timers[id] = TimerRecord{interval, callback, argument, flags, sdlTimer};
+  if (!callback || !(flags & (kTimerOneShot | kTimerPeriodic))) return 0;
+  Timers& t = State();
+  std::lock_guard<std::recursive_mutex> hold(t.lock);
+  // Without a started driver there is no timer.
+  if (!t.started) return 0;
+  if (!t.thread.joinable()) t.thread = std::thread(Run);
+  int id = t.nextId++;
+  // A periodic timer of 0 ms would spin: it ticks every millisecond.
+  uint32_t wait = interval == 0 && (flags & kTimerPeriodic) ? 1 : interval;
+  t.records[id] = TimerRecord{wait, callback, argument, flags,
+                              Clock::now() + std::chrono::milliseconds(wait)};
+  t.changed.notify_all();
   return id;
 }
 
 int RemoveTimer(int id) {
-  Guard guard;
+  Timers& t = State();
+  std::lock_guard<std::recursive_mutex> hold(t.lock);
   if (id == 0) {
-    for (auto& entry : g_timers) SDL_RemoveTimer(entry.second.sdlTimer);
-    g_timers.clear();
+    t.records.clear();
+    t.changed.notify_all();
     return 1;
   }
-  auto found = g_timers.find(id);
-  if (found == g_timers.end()) return 0;
-  SDL_RemoveTimer(found->second.sdlTimer);
-  g_timers.erase(found);
+  auto found = t.records.find(id);
+  if (found == t.records.end()) return 0;
+  t.records.erase(found);
+  t.changed.notify_all();
   return 1;
 }
 
 }  // namespace
 
 void SdlRemoveAllTimers() { RemoveTimer(0); }
+
+void SdlStartTimers() {
+  Timers& t = State();
+  std::lock_guard<std::recursive_mutex> hold(t.lock);
+  t.started = true;
+}
+
+void SdlStopTimers() {
+  Timers& t = State();
+  std::thread thread;
+  {
+    std::lock_guard<std::recursive_mutex> hold(t.lock);
+    t.records.clear();
+    t.started = false;
+    t.stopping = true;
+    t.changed.notify_all();
+    thread.swap(t.thread);
+  }
+  if (thread.joinable()) {
+    // A callback that stops the driver from the timer thread cannot wait for itself.
+    if (thread.get_id() == std::this_thread::get_id()) {
+      thread.detach();
+    } else {
+      thread.join();
+    }
+  }
+  std::lock_guard<std::recursive_mutex> hold(t.lock);
+  t.stopping = false;
+}
+
+bool SdlTimersStarted() {
+  Timers& t = State();
+  std::lock_guard<std::recursive_mutex> hold(t.lock);
+  return t.started;
+}
 
 void SdlFillTimerSlots(PlatformDriverOps& ops) {
   ops.AddTimer = AddTimer;

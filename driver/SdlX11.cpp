@@ -55,6 +55,15 @@ bool ReadMaximised(::Display* display, Window window) {
 
 }  // namespace
 
+int SdlConnectionFd() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  if (WindowInfo(&info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display)
+    return ConnectionNumber(info.info.x11.display);
+#endif
+  return -1;
+}
+
 uintptr_t SdlNativeWindow() {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;

@@ -13,6 +13,9 @@ struct SDL_SysWMmsg;
 // SDL's top-level (window-manager) window, 0 when SDL gives none.
 uintptr_t SdlNativeWindow();
 
+// The file descriptor of SDL's X connection, -1 when SDL gives none.
+int SdlConnectionFd();
+
 // Unmaps SDL's top-level window; false when there is none.
 bool SdlHideNativeWindow();
 

@@ -13,8 +13,11 @@
 #include <memory>
 #include <string>
 
+#include "fuzz/SaveFileHarness.h"
 #include "game/app/Game.h"
 #include "game/elements/HScoreTable.h"
+
+using namespace save_file_harness;
 
 namespace {
 
@@ -24,13 +27,6 @@ int RemoveOne(const char* path, const struct stat*, int, struct FTW*) { return s
 
 void RemoveFolder() {
   if (!g_folder.empty()) nftw(g_folder.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
-}
-
-void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) std::abort();
-  if (size) std::fwrite(data, 1, size, out);
-  std::fclose(out);
 }
 
 // A game bound to the one-table environment; the table loads the file.
@@ -44,14 +40,10 @@ std::unique_ptr<Game> Bind() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char pattern[] = "/tmp/qv-fuzz-highscore-XXXXXX";
-  if (!mkdtemp(pattern)) std::abort();
-  g_folder = std::string(pattern) + "/";
+  g_folder = MakeTempFolder("highscore") + "/";
   // The saves go into the temporary folder, never the user's own.
   setenv("XDG_DATA_HOME", (g_folder + "data").c_str(), 1);
-  const char environment[] = "<xui><qvx:hscoretable id='t' x='0' y='0'/></xui>";
-  WriteFile(g_folder + "envs.qve", reinterpret_cast<const uint8_t*>(environment),
-            sizeof environment - 1);
+  WriteAll(g_folder + "envs.qve", "<xui><qvx:hscoretable id='t' x='0' y='0'/></xui>");
   std::atexit(RemoveFolder);
   return 0;
 }
@@ -62,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Game probe;
     path = probe.GetSaveFolder() + "highscore.qve";
   }
-  WriteFile(path, data, size);
+  WriteAll(path, data, size);
   std::remove((path + ".bad").c_str());
 
   std::string first;

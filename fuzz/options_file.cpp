@@ -7,20 +7,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/SaveFileHarness.h"
 #include "game/app/Game.h"
 
-namespace {
+using namespace save_file_harness;
 
-std::string ReadAll(const std::string& path) {
-  std::string text;
-  FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return text;
-  char chunk[4096];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, got);
-  std::fclose(in);
-  return text;
-}
+namespace {
 
 Game* g_game = nullptr;
 
@@ -33,16 +25,11 @@ void CheckRanges() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!g_game) {
-    static char folder[] = "/tmp/qv-fuzz-options-XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
-    setenv("XDG_DATA_HOME", folder, 1);
+    UseTemporarySaveFolder("options");
     g_game = new Game;
   }
   std::string path = g_game->GetSaveFolder() + "options.qvo";
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) std::abort();
-  if (size) std::fwrite(data, 1, size, out);
-  std::fclose(out);
+  WriteAll(path, data, size);
   g_game->LoadOptions();
   std::remove((path + ".bad").c_str());
   CheckRanges();

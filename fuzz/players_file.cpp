@@ -9,47 +9,27 @@
 #include <string>
 
 #include "framework/core/TypeFinder.h"
+#include "fuzz/SaveFileHarness.h"
 #include "game/app/Game.h"
 #include "game/elements/ListBox.h"
 #include "game/elements/PlayerOnList.h"
 
+using namespace save_file_harness;
+
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::string text;
-  FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return text;
-  char chunk[4096];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, got);
-  std::fclose(in);
-  return text;
-}
-
-void WriteAll(const std::string& path, const uint8_t* data, size_t size) {
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) std::abort();
-  if (size) std::fwrite(data, 1, size, out);
-  std::fclose(out);
-}
 
 Game* g_game = nullptr;
 std::string g_environment;
 
 void StartGame() {
-  static char folder[] = "/tmp/qv-fuzz-players-XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  setenv("XDG_DATA_HOME", folder, 1);
+  UseTemporarySaveFolder("players");
   g_game = new Game;
   g_environment = g_game->GetSaveFolder() + "envs.qve";
-  FILE* out = std::fopen(g_environment.c_str(), "wb");
-  if (!out) std::abort();
-  std::fputs("<xui><qvx:map id='map'/><container id='panel'><label/><label/><label/><label/>"
-             "<qvx:listbox id='list'/><label/><label/><label/><label/><label/><label/>"
-             "<label caption='New player'/></container>"
-             "<qvx:leavedialog/><qvx:leavedialog/><qvx:leavedialog overlay='panel'/></xui>\n",
-             out);
-  std::fclose(out);
+  WriteAll(g_environment,
+           "<xui><qvx:map id='map'/><container id='panel'><label/><label/><label/><label/>"
+           "<qvx:listbox id='list'/><label/><label/><label/><label/><label/><label/>"
+           "<label caption='New player'/></container>"
+           "<qvx:leavedialog/><qvx:leavedialog/><qvx:leavedialog overlay='panel'/></xui>\n");
 }
 
 ListBox* List() {

@@ -11,41 +11,22 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/SaveFileHarness.h"
 #include "game/app/Game.h"
 #include "game/elements/PlayerProfile.h"
 
+using namespace save_file_harness;
+
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::string text;
-  FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return text;
-  char chunk[4096];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, got);
-  std::fclose(in);
-  return text;
-}
-
-void WriteAll(const std::string& path, const uint8_t* data, size_t size) {
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) std::abort();
-  if (size) std::fwrite(data, 1, size, out);
-  std::fclose(out);
-}
 
 Game* g_game = nullptr;
 
 void StartGame() {
-  static char folder[] = "/tmp/qv-fuzz-profile-XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  setenv("XDG_DATA_HOME", folder, 1);
+  UseTemporarySaveFolder("profile");
   g_game = new Game;
   std::string environment = g_game->GetSaveFolder() + "envs.qve";
-  FILE* out = std::fopen(environment.c_str(), "wb");
-  if (!out) std::abort();
-  std::fputs("<xui><qvx:map id='map' w='800' h='600'/><qvx:eyespyarea id='area'/></xui>\n", out);
-  std::fclose(out);
+  WriteAll(environment,
+           "<xui><qvx:map id='map' w='800' h='600'/><qvx:eyespyarea id='area'/></xui>\n");
   g_game->BindUi(environment);
 }
 

@@ -1,13 +1,23 @@
 #!/usr/bin/env python3
-"""Draws the eye-spy scenes' pictures: each scene's backdrop with its hidden
-objects painted in, every object again as its own picture cut with real
-alpha (a clear pixel is no hit), the key, the effect strips and the
-tutorial arrow.
+"""Draws the eye-spy scenes and writes their documents and layout files.
 
-    eyespy_art.py LIBRARY_DIR
+    eyespy_art.py LIBRARY_DIR LAYOUT_DIR
+    eyespy_art.py --list packed|layouts LIBRARY_DIR LAYOUT_DIR
 
-SCENES holds where every object lies, in screen coordinates; the scene
-documents (documents/scene_*.qvl) place their pictures at the same points."""
+Each scene comes from the one table in scenes/<name>.py: its room painter,
+its key's place and turn, and its sets in playlist order, each with its
+item-name key and its objects (id, outline painter, colour, place and size
+in screen coordinates). From that table the scene is drawn whole, every
+object is cut out of it with real alpha (opaque inside its outline, clear
+outside, so a hit is pixel-exact) and the room without the objects is the
+backdrop. Into LIBRARY_DIR (packed) go the pictures and scene_<name>.qvl;
+into LAYOUT_DIR (not packed) goes scene_<name>.layout: every object's
+rectangle and a click point opaque in that object and in nothing else of the
+scene. The build fails when an object leaves the backdrop or lies under the
+side panel, a corner of an object's rectangle is opaque, an object has no
+such point, or a key is not in text/scene_<name>.txt (with one item name
+per picture of its set). The key, effect strips and tutorial arrow are
+shared by every scene. --list prints the files a run writes, one a line."""
 
 import math
 import os
@@ -17,208 +27,38 @@ import sys
 from PIL import Image, ImageDraw
 
 import art
+from scenes import backyard, bar, cafe, garage, library
 
-# The backdrop fills the screen right of the side panel.
+HERE = os.path.dirname(os.path.abspath(__file__))
+TEXT_DIR = os.path.join(HERE, "..", "text")
+CHARSET = os.path.join(HERE, "..", "fonts", "latin.charset")
+
+SCENES = {"cafe": cafe.SCENE, "bar": bar.SCENE, "garage": garage.SCENE,
+          "library": library.SCENE, "backyard": backyard.SCENE}
+
+# The backdrop fills the screen right of the side panel; the area takes
+# clicks only on it.
 BG_X, BG_Y, BG_W, BG_H = 150, 0, 650, 600
+# The side panel (200 wide) stands over the backdrop's left edge: nothing to
+# find lies under it.
+PANEL_RIGHT = 200
 
+# The item list's fonts, big to small, as parts/eyespy.cmake draws them
+# (face, size, outlined); the set reader finds them by these ids.
+FONTS = [("fnt_pdadobjects01", "DejaVuSans-Bold", 15, True),
+         ("fnt_pdadobjects02", "DejaVuSans-Bold", 13, True),
+         ("fnt_pdadobjects03", "DejaVuSans-Bold", 11, True)]
 
-def outline(c):
-    return tuple(max(0, v - 70) for v in c[:3]) + (255,)
+# Where a set stands in the item list; the playlist moves it down.
+SET_BOX = 'x="2" y="0" w="146" h="34"'
 
-
-def cup(d, w, h, c):
-    d.ellipse((2, h - 8, w - 2, h - 1), fill=outline(c))
-    d.rectangle((6, 6, w - 14, h - 6), fill=c, outline=outline(c), width=2)
-    d.arc((w - 20, 10, w - 2, h - 12), -90, 90, fill=outline(c), width=4)
-
-
-def saucer(d, w, h, c):
-    d.ellipse((1, 1, w - 2, h - 2), fill=c, outline=outline(c), width=2)
-    d.ellipse((w // 4, h // 4, 3 * w // 4, 3 * h // 4), outline=outline(c), width=2)
-
-
-def bottle(d, w, h, c):
-    d.rectangle((w // 3, 1, 2 * w // 3, h // 3), fill=c, outline=outline(c), width=2)
-    d.rounded_rectangle((3, h // 3 - 4, w - 4, h - 2), 6, fill=c, outline=outline(c), width=2)
-    d.rectangle((6, h // 2, w - 7, h // 2 + 10), fill=(240, 230, 200, 255))
-
-
-def wineglass(d, w, h, c):
-    d.pieslice((2, -h // 3, w - 3, h // 2), 0, 180, fill=c, outline=outline(c), width=2)
-    d.rectangle((w // 2 - 2, h // 2 - 2, w // 2 + 2, h - 6), fill=outline(c))
-    d.ellipse((4, h - 8, w - 5, h - 1), fill=outline(c))
-
-
-def apple(d, w, h, c):
-    d.ellipse((2, 6, w - 3, h - 2), fill=c, outline=outline(c), width=2)
-    d.line((w // 2, 8, w // 2 + 3, 0), fill=(90, 60, 30, 255), width=3)
-    d.ellipse((w // 2 + 2, 0, w // 2 + 12, 7), fill=(60, 150, 50, 255))
-
-
-def clock(d, w, h, c):
-    d.ellipse((1, 1, w - 2, h - 2), fill=(245, 240, 225, 255), outline=c, width=4)
-    d.line((w // 2, h // 2, w // 2, 7), fill=(30, 30, 30, 255), width=3)
-    d.line((w // 2, h // 2, w - 9, h // 2), fill=(30, 30, 30, 255), width=2)
-
-
-def umbrella(d, w, h, c):
-    d.pieslice((1, 1, w - 2, h - 4), 180, 360, fill=c, outline=outline(c), width=2)
-    d.line((w // 2, h // 2, w // 2, h - 6), fill=(60, 50, 40, 255), width=3)
-    d.arc((w // 2 - 9, h - 13, w // 2 + 1, h - 1), 0, 180, fill=(60, 50, 40, 255), width=3)
-
-
-def book(d, w, h, c):
-    d.rectangle((1, 1, w - 2, h - 2), fill=c, outline=outline(c), width=2)
-    d.rectangle((1, 1, 7, h - 2), fill=outline(c))
-    d.line((12, h // 3, w - 6, h // 3), fill=(240, 220, 160, 255), width=2)
-
-
-def hat(d, w, h, c):
-    d.ellipse((1, h - 12, w - 2, h - 1), fill=outline(c))
-    d.rectangle((w // 5, 2, 4 * w // 5, h - 7), fill=c, outline=outline(c), width=2)
-    d.rectangle((w // 5 + 2, h - 16, 4 * w // 5 - 2, h - 11), fill=(200, 40, 40, 255))
-
-
-def glasses(d, w, h, c):
-    r = h // 2 - 2
-    d.ellipse((1, 2, 2 * r + 1, 2 * r + 2), outline=c, width=4)
-    d.ellipse((w - 2 * r - 2, 2, w - 2, 2 * r + 2), outline=c, width=4)
-    d.line((2 * r + 1, r, w - 2 * r - 2, r), fill=c, width=3)
-
-
-def star(d, w, h, c):
-    cx, cy = w / 2, h / 2
-    points = []
-    for i in range(10):
-        r = (w / 2 - 1) if i % 2 == 0 else (w / 5)
-        a = -math.pi / 2 + i * math.pi / 5
-        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    d.polygon(points, fill=c, outline=outline(c))
-
-
-def candle(d, w, h, c):
-    d.rectangle((w // 4, h // 3, 3 * w // 4, h - 2), fill=c, outline=outline(c), width=2)
-    d.ellipse((w // 2 - 5, 2, w // 2 + 5, h // 3 - 2), fill=(255, 200, 60, 255))
-
-
-def heart(d, w, h, c):
-    r = w // 4
-    d.ellipse((1, 1, 2 * r + 1, 2 * r + 1), fill=c)
-    d.ellipse((w - 2 * r - 2, 1, w - 2, 2 * r + 1), fill=c)
-    d.polygon([(1, r + 2), (w - 2, r + 2), (w // 2, h - 2)], fill=c)
-
-
-def coin(d, w, h, c):
-    d.ellipse((1, 1, w - 2, h - 2), fill=c, outline=outline(c), width=3)
-    d.ellipse((w // 3, h // 3, 2 * w // 3, 2 * h // 3), outline=outline(c), width=2)
-
-
-def dartboard(d, w, h, c):
-    for i, col in enumerate([(30, 30, 30, 255), c, (240, 230, 210, 255), c, (200, 30, 30, 255)]):
-        m = i * w // 10
-        d.ellipse((m + 1, m + 1, w - 2 - m, h - 2 - m), fill=col)
-
-
-def bowtie(d, w, h, c):
-    d.polygon([(1, 1), (w // 2, h // 2), (1, h - 2)], fill=c, outline=outline(c))
-    d.polygon([(w - 2, 1), (w // 2, h // 2), (w - 2, h - 2)], fill=c, outline=outline(c))
-    d.ellipse((w // 2 - 5, h // 2 - 5, w // 2 + 5, h // 2 + 5), fill=outline(c))
-
-
-def horseshoe(d, w, h, c):
-    d.arc((3, 3, w - 4, h + h // 2), 180, 360, fill=c, width=8)
-    d.line((6, h // 2 + 4, 6, h - 2), fill=c, width=8)
-    d.line((w - 7, h // 2 + 4, w - 7, h - 2), fill=c, width=8)
-
-
-def moon(d, w, h, c):
-    mask = Image.new("L", (w, h), 0)
-    m = ImageDraw.Draw(mask)
-    m.ellipse((1, 1, w - 2, h - 2), fill=255)
-    m.ellipse((w // 3, -h // 8, w + w // 3, h - h // 8), fill=0)
-    d.bitmap((0, 0), mask, fill=c)
-
-
-def fish(d, w, h, c):
-    d.ellipse((1, 2, 3 * w // 4, h - 3), fill=c, outline=outline(c), width=2)
-    d.polygon([(3 * w // 4 - 4, h // 2), (w - 2, 1), (w - 2, h - 2)], fill=c, outline=outline(c))
-    d.ellipse((w // 6, h // 3, w // 6 + 6, h // 3 + 6), fill=(20, 20, 20, 255))
-
-
-def bell(d, w, h, c):
-    d.pieslice((2, 2, w - 3, h + h // 3), 180, 360, fill=c, outline=outline(c), width=2)
-    d.rectangle((2, h // 2 + 4, w - 3, h - 8), fill=c, outline=outline(c), width=2)
-    d.ellipse((w // 2 - 5, h - 10, w // 2 + 5, h - 1), fill=outline(c))
-
-
-# Each scene: backdrop colours, then (picture id, painter, colour, x, y, w, h).
-SCENES = {
-    "cafe": {
-        "bg": [(0.0, (118, 82, 56)), (0.55, (170, 124, 86)), (1.0, (92, 60, 40))],
-        "counter": (96, 62, 40),
-        "objects": [
-            ("cafe_cup", cup, (240, 240, 235, 255), 230, 420, 44, 40),
-            ("cafe_saucer", saucer, (214, 226, 240, 255), 640, 500, 56, 22),
-            ("cafe_apple", apple, (200, 40, 40, 255), 400, 330, 34, 36),
-            ("cafe_clock", clock, (120, 70, 30, 255), 560, 60, 54, 54),
-            ("cafe_umbrella", umbrella, (60, 90, 190, 255), 720, 260, 56, 48),
-            ("cafe_book", book, (40, 120, 80, 255), 300, 200, 40, 52),
-            ("cafe_hat", hat, (40, 40, 50, 255), 470, 470, 52, 46),
-            ("cafe_glasses", glasses, (60, 40, 30, 255), 650, 380, 60, 24),
-            ("cafe_star", star, (250, 210, 40, 255), 200, 90, 40, 40),
-            ("cafe_candle", candle, (240, 236, 220, 255), 380, 80, 26, 52),
-            ("cafe_heart", heart, (220, 60, 120, 255), 740, 560, 34, 32),
-        ],
-    },
-    "bar": {
-        "bg": [(0.0, (30, 24, 40)), (0.5, (72, 46, 50)), (1.0, (36, 22, 20))],
-        "counter": (70, 40, 26),
-        "objects": [
-            ("bar_bottle", bottle, (40, 140, 70, 255), 260, 140, 30, 70),
-            ("bar_glass", wineglass, (200, 220, 240, 255), 600, 420, 34, 50),
-            ("bar_lemon", coin, (240, 220, 60, 255), 420, 470, 32, 32),
-            ("bar_dartboard", dartboard, (40, 130, 60, 255), 700, 70, 60, 60),
-            ("bar_bowtie", bowtie, (190, 30, 40, 255), 340, 340, 50, 28),
-            ("bar_horseshoe", horseshoe, (170, 170, 180, 255), 520, 230, 44, 44),
-            ("bar_moon", moon, (240, 230, 170, 255), 200, 40, 40, 40),
-            ("bar_fish", fish, (230, 130, 40, 255), 460, 120, 56, 30),
-            ("bar_bell", bell, (214, 178, 80, 255), 740, 300, 40, 44),
-            ("bar_coin", coin, (214, 178, 96, 255), 270, 540, 26, 26),
-            ("bar_star", star, (120, 200, 250, 255), 640, 520, 36, 36),
-        ],
-    },
-}
-
-# Where each scene's key lies.
-KEYS = {"cafe": (520, 560), "bar": (180, 300)}
+SHARED = ["es_key.png", "es_hint.png", "es_found.png", "es_miss.png", "es_name.png",
+          "es_arrow.png"]
 
 
 def sprite(painter, colour, w, h):
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     painter(ImageDraw.Draw(img), w, h, colour)
-    return img
-
-
-def backdrop(scene, seed):
-    """The scene's room: a wall, a window, a counter and some clutter, then
-    every hidden object painted in its place."""
-    spec = SCENES[scene]
-    img = art.vertical_gradient((BG_W, BG_H), spec["bg"]).convert("RGBA")
-    d = ImageDraw.Draw(img)
-    rng = random.Random(seed)
-    d.rectangle((60, 40, 300, 220), fill=(150, 190, 220, 255), outline=(60, 40, 30, 255), width=8)
-    d.line((180, 40, 180, 220), fill=(60, 40, 30, 255), width=6)
-    d.rectangle((0, 380, BG_W, 440), fill=spec["counter"] + (255,))
-    for _ in range(40):
-        x, y = rng.randrange(BG_W), rng.randrange(BG_H)
-        r = rng.randrange(4, 14)
-        shade = tuple(min(255, max(0, v + rng.randrange(-40, 40))) for v in spec["counter"])
-        d.ellipse((x - r, y - r, x + r, y + r), fill=shade + (255,))
-    for name, painter, colour, x, y, w, h in spec["objects"]:
-        piece = sprite(painter, colour, w, h)
-        img.alpha_composite(piece, (x - BG_X, y - BG_Y))
-    kx, ky = KEYS[scene]
-    img.alpha_composite(key_picture(), (kx - BG_X, ky - BG_Y))
     return img
 
 
@@ -284,20 +124,212 @@ def arrow():
     return img
 
 
+def objects_of(scene):
+    return [o for _, objs in SCENES[scene]["sets"] for o in objs]
+
+
+def packed_files(scene):
+    return (["scene_%s.qvl" % scene, "scene_%s_bg.jpg" % scene]
+            + [o[0] + ".png" for o in objects_of(scene)])
+
+
+def font_metrics(face, size, outlined):
+    """Baseline and space width as tools/make_font.py draws the strip."""
+    fnt = art.font(face, size)
+    _, descent = fnt.getmetrics()
+    stroke = 1 if outlined else 0
+    return descent + stroke + 1, int(round(fnt.getlength(" ")))
+
+
+def xml_escape(text):
+    return (text.replace("&", "&amp;").replace('"', "&quot;").replace("<", "&lt;")
+            .replace(">", "&gt;"))
+
+
+def read_strings(scene):
+    """The keys of the scene's own string table, with their texts."""
+    table = {}
+    path = os.path.join(TEXT_DIR, "scene_%s.txt" % scene)
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("//") or "=" not in line:
+                continue
+            key, text = line.split("=", 1)
+            table[key.strip()] = text.strip().strip('"')
+    return table
+
+
+def cut(picture):
+    """Alpha made 0 or 255: a pixel is part of the object or it is not."""
+    alpha = picture.getchannel("A").point(lambda v: 255 if v > 0 else 0)
+    out = Image.new("RGBA", picture.size, (0, 0, 0, 0))
+    out.paste(picture.convert("RGB"), (0, 0), alpha)
+    return out
+
+
+def opaque_pixels(picture, x, y):
+    """The screen points where the picture placed at x, y is opaque."""
+    px = picture.getchannel("A").load()
+    w, h = picture.size
+    return {(x + i, y + j) for j in range(h) for i in range(w) if px[i, j] > 0}
+
+
+def click_point(name, own, cover):
+    """The point of own covered by nothing else nearest own's middle,
+    preferring points whose eight neighbours are own as well."""
+    alone = [p for p in own if cover[p] == 1]
+    if not alone:
+        sys.exit("%s: every opaque pixel is covered by another object" % name)
+    inner = [p for p in alone
+             if all((p[0] + dx, p[1] + dy) in own for dx in (-1, 0, 1) for dy in (-1, 0, 1))]
+    pool = inner or alone
+    cx = sum(p[0] for p in own) / len(own)
+    cy = sum(p[1] for p in own) / len(own)
+    return min(pool, key=lambda p: ((p[0] - cx) ** 2 + (p[1] - cy) ** 2, p[1], p[0]))
+
+
+def check_rect(name, x, y, w, h, cover):
+    if x < BG_X or y < BG_Y or x + w > BG_X + BG_W or y + h > BG_Y + BG_H:
+        sys.exit("%s: %d,%d %dx%d leaves the backdrop" % (name, x, y, w, h))
+    if x < PANEL_RIGHT:
+        sys.exit("%s: %d,%d lies under the side panel" % (name, x, y))
+    for corner in ((x, y), (x + w - 1, y), (x, y + h - 1), (x + w - 1, y + h - 1)):
+        if cover.get(corner, 0):
+            sys.exit("%s: the corner %d,%d of its rectangle is opaque" % ((name,) + corner))
+
+
+def build(scene, library_dir, layout_dir):
+    spec = SCENES[scene]
+    strings = read_strings(scene)
+    room = Image.new("RGBA", (BG_W, BG_H), (0, 0, 0, 255))
+    spec["room"](room, random.Random("scene " + scene))
+    whole = room.copy()
+    objects = objects_of(scene)
+    ids = [o[0] for o in objects]
+    if len(set(ids)) != len(ids):
+        sys.exit("%s: an object id is used twice" % scene)
+    for name, painter, colour, x, y, w, h in objects:
+        whole.alpha_composite(cut(sprite(painter, colour, w, h)), (x - BG_X, y - BG_Y))
+    pictures = {}
+    for name, painter, colour, x, y, w, h in objects:
+        shape = cut(sprite(painter, colour, w, h)).getchannel("A")
+        piece = whole.crop((x - BG_X, y - BG_Y, x - BG_X + w, y - BG_Y + h))
+        piece.putalpha(shape)
+        pictures[name] = (cut(piece), x, y)
+    key = key_picture()
+    kx, ky, angle = spec["key"]
+    items = [(name, pictures[name][0], pictures[name][1], pictures[name][2]) for name in ids]
+    items.append(("key", key, kx, ky))
+
+    own = {name: opaque_pixels(p, x, y) for name, p, x, y in items}
+    cover = {}
+    for pixels in own.values():
+        for p in pixels:
+            cover[p] = cover.get(p, 0) + 1
+    points = {}
+    for name, p, x, y in items:
+        if not own[name]:
+            sys.exit("%s: %s is clear everywhere" % (scene, name))
+        check_rect("%s: %s" % (scene, name), x, y, p.width, p.height, cover)
+        points[name] = click_point("%s: %s" % (scene, name), own[name], cover)
+
+    for key_name, objs in spec["sets"]:
+        if key_name not in strings:
+            sys.exit("%s: %s is not in scene_%s.txt" % (scene, key_name, scene))
+        names = [n for n in strings[key_name].split(",") if n]
+        if len(names) != len(objs):
+            sys.exit("%s: %s names %d items for %d pictures" % (scene, key_name, len(names), len(objs)))
+
+    art.save(room, os.path.join(library_dir, "scene_%s_bg.jpg" % scene))
+    for name in ids:
+        art.save(pictures[name][0], os.path.join(library_dir, name + ".png"))
+    write_document(scene, spec, objects, library_dir)
+    write_layout(scene, spec, items, points, layout_dir)
+
+
+def write_document(scene, spec, objects, library_dir):
+    with open(CHARSET, encoding="utf-8") as f:
+        charset = xml_escape(f.read().rstrip("\n"))
+    kx, ky, angle = spec["key"]
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           "<!-- The %s scene, written by tools/eyespy_art.py from its table in" % scene,
+           "     tools/scenes/%s.py: the item list's fonts, the backdrop, the" % scene,
+           "     pictures cut with real alpha, the key and the sets in list order; its",
+           "     keys are in scene_%s.txt. -->" % scene,
+           "<xui>"]
+    for font_id, face, size, outlined in FONTS:
+        baseline, space = font_metrics(face, size, outlined)
+        out.append('  <texture id="%s_tex" uri="%s.png"/>' % (font_id, font_id))
+        out.append('  <font id="%s" tex="%s_tex" baseline="%d" spacewidth="%d" characterset="%s"/>'
+                   % (font_id, font_id, baseline, space, charset))
+    out.append('  <texture id="%s_bg_tex" uri="scene_%s_bg.jpg"/>' % (scene, scene))
+    for o in objects:
+        out.append('  <texture id="%s_tex" uri="%s.png"/>' % (o[0], o[0]))
+    out.append('  <texture id="%s_key_tex" uri="es_key.png"/>' % scene)
+    out.append('  <qvx:eyespyobjects x="0" y="0">')
+    out.append('    <image tex="%s_bg_tex" x="%d" y="%d"/>' % (scene, BG_X, BG_Y))
+    for o in objects:
+        out.append('    <qvx:eyespyimage id="%s" tex="%s_tex" x="%d" y="%d"/>' % (o[0], o[0], o[3], o[4]))
+    out.append('    <qvx:key tex="%s_key_tex" x="%d" y="%d" startangle="%d"/>' % (scene, kx, ky, angle))
+    out.append("  </qvx:eyespyobjects>")
+    out.append('  <qvx:eyespyplaylist x="0" y="0">')
+    for key_name, objs in spec["sets"]:
+        out.append('    <qvx:eyespyset %s font="fnt_pdadobjects01" itemnamelist="@%s" objects="%s"/>'
+                   % (SET_BOX, key_name, ",".join(o[0] for o in objs)))
+    out.append("  </qvx:eyespyplaylist>")
+    out.append("</xui>")
+    write_text(os.path.join(library_dir, "scene_%s.qvl" % scene), "\n".join(out) + "\n")
+
+
+def write_layout(scene, spec, items, points, layout_dir):
+    out = ["# The %s scene as tools/eyespy_art.py laid it out; screen coordinates." % scene,
+           "# background X Y W H: the picture that takes the clicks",
+           "# key X Y W H CLICKX CLICKY",
+           "# set INDEX KEY OBJECT[,OBJECT]: the sets in playlist order",
+           "# object ID SET X Y W H CLICKX CLICKY: the click point is opaque in this",
+           "#   object and in nothing else of the scene; the rectangle's corners are clear",
+           "scene %s" % scene,
+           "background %d %d %d %d" % (BG_X, BG_Y, BG_W, BG_H)]
+    geometry = {name: (x, y, p.width, p.height) for name, p, x, y in items}
+    out.append("key %d %d %d %d %d %d" % (geometry["key"] + points["key"]))
+    for index, (key_name, objs) in enumerate(spec["sets"]):
+        out.append("set %d %s %s" % (index, key_name, ",".join(o[0] for o in objs)))
+    for index, (key_name, objs) in enumerate(spec["sets"]):
+        for o in objs:
+            out.append("object %s %d %d %d %d %d %d %d" % ((o[0], index) + geometry[o[0]] + points[o[0]]))
+    write_text(os.path.join(layout_dir, "scene_%s.layout" % scene), "\n".join(out) + "\n")
+
+
+def write_text(path, text):
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
 def main(argv):
-    if len(argv) != 2:
+    args = argv[1:]
+    listing = None
+    if args[:1] == ["--list"] and len(args) == 4:
+        listing, args = args[1], args[2:]
+    if len(args) != 2 or listing not in (None, "packed", "layouts"):
         sys.exit(__doc__)
-    out = argv[1]
-    for seed, scene in enumerate(sorted(SCENES)):
-        art.save(backdrop(scene, seed + 3), os.path.join(out, "scene_%s_bg.jpg" % scene))
-        for name, painter, colour, x, y, w, h in SCENES[scene]["objects"]:
-            art.save(sprite(painter, colour, w, h), os.path.join(out, name + ".png"))
-    art.save(key_picture(), os.path.join(out, "es_key.png"))
-    art.save(strip(6, (64, 64), hint_ring), os.path.join(out, "es_hint.png"))
-    art.save(strip(6, (64, 64), sparkle), os.path.join(out, "es_found.png"))
-    art.save(strip(6, (32, 32), puff), os.path.join(out, "es_miss.png"))
-    art.save(strip(6, (146, 34), name_glow), os.path.join(out, "es_name.png"))
-    art.save(arrow(), os.path.join(out, "es_arrow.png"))
+    library_dir, layout_dir = args
+    if listing == "packed":
+        names = [n for scene in sorted(SCENES) for n in packed_files(scene)] + SHARED
+        print("\n".join(os.path.join(library_dir, n) for n in names))
+        return
+    if listing == "layouts":
+        print("\n".join(os.path.join(layout_dir, "scene_%s.layout" % s) for s in sorted(SCENES)))
+        return
+    for scene in sorted(SCENES):
+        build(scene, library_dir, layout_dir)
+    art.save(key_picture(), os.path.join(library_dir, "es_key.png"))
+    art.save(strip(6, (64, 64), hint_ring), os.path.join(library_dir, "es_hint.png"))
+    art.save(strip(6, (64, 64), sparkle), os.path.join(library_dir, "es_found.png"))
+    art.save(strip(6, (32, 32), puff), os.path.join(library_dir, "es_miss.png"))
+    art.save(strip(6, (146, 34), name_glow), os.path.join(library_dir, "es_name.png"))
+    art.save(arrow(), os.path.join(library_dir, "es_arrow.png"))
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import struct
 import sys
 import wave
 
-RATE = 22050
+RATE = 44100  # the mixer's own rate: no resampling while playing
 TAU = math.tau
 
 

@@ -202,7 +202,7 @@ def board_picture(picture):
     return img
 
 
-RATE = 22050
+RATE = 44100  # the mixer's own rate: no resampling while playing
 
 
 def tone(path, parts, volume=0.4):

@@ -17,7 +17,7 @@ void InvalidateTraverser::TraverseIfValid(Node* root) {
 Document* InvalidateTraverser::GetDocument() const { return document_.Get(); }
 
 bool InvalidateTraverser::Dispatch(Node* node) {
-  if (document_.Enter(node)) switches_.Dispatch(*this, node);
+  if (document_.Enter(node)) switches_.Dispatch(*this, node, kFlagRender);
   return true;
 }
 

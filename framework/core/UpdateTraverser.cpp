@@ -17,7 +17,7 @@ void UpdateTraverser::TraverseIfValid(Node* root) {
 Document* UpdateTraverser::GetDocument() const { return document_.Get(); }
 
 bool UpdateTraverser::Dispatch(Node* node) {
-  if (document_.Enter(node)) switches_.Dispatch(*this, node);
+  if (document_.Enter(node)) switches_.Dispatch(*this, node, kFlagUpdate);
   return true;
 }
 

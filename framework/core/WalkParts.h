@@ -97,12 +97,17 @@ class WalkSwitches {
 
   // Switches off what the node lacks, visits it when it has the traverse
   // flag, then restores the switches.
+  // A walk that acts only while one switch is on names that switch's flag
+  // as `needed`: a subtree below a node that turns it off is left out, as
+  // nothing in it would act (a document is still entered, so that the
+  // first one met stays the walk's document).
   template <typename Walk>
-  void Dispatch(Walk& walk, Node* node) {
+  void Dispatch(Walk& walk, Node* node, uint32_t needed = 0) {
     const bool update = update_, render = render_;
     if (!node->HasFlags(kFlagUpdate)) update_ = false;
     if (!node->HasFlags(kFlagRender)) render_ = false;
-    if (node->HasFlags(kFlagTraverse)) VisitByKind(walk, node);
+    const bool idle = ((needed & kFlagUpdate) && !update_) || ((needed & kFlagRender) && !render_);
+    if (node->HasFlags(kFlagTraverse) && (!idle || node->IsA(kTypeDocument))) VisitByKind(walk, node);
     update_ = update;
     render_ = render;
   }

@@ -2,11 +2,10 @@
 
 #include <cstring>
 
-#include "driver/PlatformDriver.h"
-#include "framework/core/Container.h"
 #include "framework/render/Cursor.h"
 #include "framework/xui/AttributeList.h"
 #include "framework/xui/IdMap.h"
+#include "game/elements/DialogParts.h"
 #include "game/elements/EyeSpyArea.h"
 #include "game/elements/GameElementFactory.h"
 #include "game/app/Game.h"
@@ -18,7 +17,7 @@ void ChangeLinkFlags(Node* node, uint32_t mask, bool on) {
   if (node->IsA(kTypeControl)) static_cast<Control*>(node)->Invalidate();
 }
 
-AllButton::AllButton() : Button(kTypeAllButton) {}
+AllButton::AllButton() : LinkButton(kTypeAllButton) {}
 
 AllButton::~AllButton() {}
 
@@ -31,32 +30,7 @@ bool AllButton::UpdateCursor(Cursor* cursor) {
 }
 
 void AllButton::OnClick() {
-  // The screen behind stays drawn under the options and help dialogs.
-  bool freezeOnly = value_ == 30 || value_ == 200;
-  ChangeLinkFlags(underlay_, freezeOnly ? kFlagsLive : kFlagsShown, false);
-
-  if (overlay_) {
-    ChangeLinkFlags(overlay_, kFlagsShown, true);
-    // The overlay's button under the pointer shows its hover look at once,
-    // without waiting for a motion; all four edges count as inside.
-    if (overlay_->IsA(kTypeContainer)) {
-      Container* panel = static_cast<Container*>(overlay_);
-      Rect outer;
-      panel->GetBounds(outer, false);
-      int mouseX = 0, mouseY = 0;
-      PlatformDriver::GetMouseState(&mouseX, &mouseY);
-      for (int32_t i = 0; i < panel->GetChildCount(); ++i) {
-        Control* child = panel->GetChild(i);
-        if (!child || !child->IsA(kTypeButton)) continue;
-        Rect b;
-        child->GetBounds(b, false);
-        int x = b.x + outer.x, y = b.y + outer.y;
-        bool inside = x <= mouseX && mouseX <= x + b.width && y <= mouseY && mouseY <= y + b.height;
-        static_cast<Button*>(child)->SetState(inside ? kHover : kNormal);
-      }
-    }
-  }
-  ChangeLinkFlags(overlay2_, kFlagsShown, true);
+  OpenLinks();
 
   if (!owner_ || value_ == 0) return;
   // The command may free the tree holding this button only through

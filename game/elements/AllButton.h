@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "framework/controls/Button.h"
+#include "game/elements/DialogParts.h"
 #include "game/elements/GameTypeCodes.h"
 
 class Cursor;
@@ -15,7 +15,7 @@ class Game;
 // fader show (14), hide (14), freeze (10) and resume (10) through it.
 void ChangeLinkFlags(Node* node, uint32_t mask, bool on);
 
-class AllButton : public Button {
+class AllButton : public LinkButton {
  public:
   AllButton();
   ~AllButton() override;
@@ -29,18 +29,8 @@ class AllButton : public Button {
   // normal unless reset is set or the command disabled it.
   void OnClick() override;
 
-  // None of these is owned; the owner is set by the game after loading.
-  void SetOwner(Game* owner) { owner_ = owner; }
-  Game* GetOwner() const { return owner_; }
-  void SetUnderlay(Node* node) { underlay_ = node; }
-  Node* GetUnderlay() const { return underlay_; }
-  void SetOverlay(Node* node) { overlay_ = node; }
-  Node* GetOverlay() const { return overlay_; }
-  void SetOverlay2(Node* node) { overlay2_ = node; }
-  Node* GetOverlay2() const { return overlay2_; }
-  // The command id sent on a click; 0 sends nothing.
-  void SetValue(int32_t value) { value_ = value; }
-  int32_t GetValue() const { return value_; }
+  // The value (SetValue) is the command id sent on a click; 0 sends
+  // nothing.
   // True keeps the state a click leaves; false returns to normal.
   void SetReset(bool reset) { reset_ = reset; }
   bool GetReset() const { return reset_; }
@@ -50,10 +40,5 @@ class AllButton : public Button {
   void CentreInParent();
 
  private:
-  Game* owner_ = nullptr;
-  Node* underlay_ = nullptr;
-  Node* overlay_ = nullptr;
-  Node* overlay2_ = nullptr;
-  int32_t value_ = 0;
   bool reset_ = true;
 };

@@ -7,16 +7,15 @@
 
 #include <cstdint>
 
-#include "framework/controls/Dialog.h"
+#include "game/elements/DialogParts.h"
 #include "game/elements/GameTypeCodes.h"
 
-class Sfx;
-
-class LeaveDialog : public Dialog {
+class LeaveDialog : public LinkedDialog {
  public:
   // Sound slots: 0 open, 1 to 4 the special sounds 1 to 4, 5 close.
   enum : int32_t { kSoundOpen = 0, kSoundClose = 5 };
   static const int32_t kSoundCount = 6;
+  static_assert(kSoundCount <= kMostSounds, "the slots hold every sound");
 
   LeaveDialog();
   ~LeaveDialog() override;
@@ -30,31 +29,10 @@ class LeaveDialog : public Dialog {
   // disabled ones too), resumes the animated node, hides the overlay and
   // plays the close sound.
   void Close(int32_t how) override;
-  // Does nothing.
-  void Reserved(int32_t value) override;
-  // Does nothing: the dialog works only through its links.
-  void Update(float seconds) override;
 
   // Each button child of a container node gets state 1 (hover) when the
   // pointer lies within its bounds moved by the node's position, edges
   // included, else 0; disabled buttons only with withDisabled. Nothing for
   // a node that is not a container.
   static void RefreshButtonHover(Node* node, bool withDisabled);
-
-  Node* GetOverlay() override { return overlay_; }
-  Node* GetUnderlay() override { return underlay_; }
-
-  void SetUnderlay(Node* node) { underlay_ = node; }
-  void SetOverlay(Node* node) { overlay_ = node; }
-  void SetAnimNode(Node* node) { animNode_ = node; }
-  Node* GetAnimNode() const { return animNode_; }
-  // Slots 0 to 5; others are ignored (GetSound answers null).
-  void SetSound(int32_t index, Sfx* sound);
-  Sfx* GetSound(int32_t index) const;
-
- private:
-  Node* underlay_ = nullptr;
-  Node* overlay_ = nullptr;
-  Sfx* sounds_[kSoundCount] = {};
-  Node* animNode_ = nullptr;
 };

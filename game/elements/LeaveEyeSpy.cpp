@@ -1,60 +1,30 @@
 #include "game/elements/LeaveEyeSpy.h"
 
-#include "framework/controls/Sfx.h"
-#include "framework/core/Control.h"
+#include "game/elements/AllButton.h"
+#include "game/elements/DialogParts.h"
 #include "game/elements/GameElementFactory.h"
-#include "game/elements/LeaveDialog.h"
 
-namespace {
-
-void ShowNode(Node* node, bool shown) {
-  if (!node) return;
-  node->SetFlag(kFlagsShown, shown);
-  if (node->IsA(kTypeControl)) static_cast<Control*>(node)->Invalidate();
-}
-
-void Play(Sfx* sound) {
-  if (sound) sound->Play();
-}
-
-}  // namespace
-
-LeaveEyeSpy::LeaveEyeSpy() : Dialog(kTypeLeaveEyeSpy) {}
+LeaveEyeSpy::LeaveEyeSpy() : LinkedDialog(kTypeLeaveEyeSpy, kSoundCount) {}
 
 LeaveEyeSpy::~LeaveEyeSpy() {}
 
 bool LeaveEyeSpy::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 7; }
 
 void LeaveEyeSpy::Open(int32_t) {
-  if (underlay_) {
-    underlay_->SetFlag(kFlagsLive, false);
-    if (underlay_->IsA(kTypeControl)) static_cast<Control*>(underlay_)->Invalidate();
-  }
+  ChangeLinkFlags(underlay_, kFlagsLive, false);
   if (animNode_) animNode_->SetFlag(kFlagsLive, false);
-  ShowNode(overlay_, true);
-  Play(sounds_[kSoundOpen]);
+  ChangeLinkFlags(overlay_, kFlagsShown, true);
+  PlaySound(sounds_[kSoundOpen]);
 }
 
 void LeaveEyeSpy::Close(int32_t) {
-  ShowNode(underlay_, true);
+  ChangeLinkFlags(underlay_, kFlagsShown, true);
   if (animNode_) animNode_->SetFlag(kFlagsLive, true);
   if (overlay_) {
-    ShowNode(overlay_, false);
-    LeaveDialog::RefreshButtonHover(overlay_, true);
+    ChangeLinkFlags(overlay_, kFlagsShown, false);
+    RefreshButtonHover(overlay_, true);
   }
-  Play(sounds_[kSoundClose]);
-}
-
-void LeaveEyeSpy::Reserved(int32_t) {}
-
-void LeaveEyeSpy::Update(float) {}
-
-void LeaveEyeSpy::SetSound(int32_t index, Sfx* sound) {
-  if (index >= 0 && index < kSoundCount) sounds_[index] = sound;
-}
-
-Sfx* LeaveEyeSpy::GetSound(int32_t index) const {
-  return index >= 0 && index < kSoundCount ? sounds_[index] : nullptr;
+  PlaySound(sounds_[kSoundClose]);
 }
 
 void GameElementFactory::ReadLeaveEyeSpyAttributes(Node*, Node* node, const AttributeList& attributes,

@@ -5,16 +5,15 @@
 
 #include <cstdint>
 
-#include "framework/controls/Dialog.h"
+#include "game/elements/DialogParts.h"
 #include "game/elements/GameTypeCodes.h"
 
-class Sfx;
-
-class LeaveEyeSpy : public Dialog {
+class LeaveEyeSpy : public LinkedDialog {
  public:
   // Sound slots.
   enum : int32_t { kSoundOpen = 0, kSoundClose = 1 };
   static const int32_t kSoundCount = 2;
+  static_assert(kSoundCount <= kMostSounds, "the slots hold every sound");
 
   LeaveEyeSpy();
   ~LeaveEyeSpy() override;
@@ -28,25 +27,4 @@ class LeaveEyeSpy : public Dialog {
   // the overlay's buttons (disabled ones too) their hover look for the next
   // opening and plays the close sound.
   void Close(int32_t how) override;
-  // Does nothing.
-  void Reserved(int32_t value) override;
-  // Does nothing: the dialog works only through its links.
-  void Update(float seconds) override;
-
-  Node* GetOverlay() override { return overlay_; }
-  Node* GetUnderlay() override { return underlay_; }
-
-  void SetUnderlay(Node* node) { underlay_ = node; }
-  void SetOverlay(Node* node) { overlay_ = node; }
-  void SetAnimNode(Node* node) { animNode_ = node; }
-  Node* GetAnimNode() const { return animNode_; }
-  // Slots 0 and 1; others are ignored (GetSound answers null).
-  void SetSound(int32_t index, Sfx* sound);
-  Sfx* GetSound(int32_t index) const;
-
- private:
-  Node* underlay_ = nullptr;
-  Node* overlay_ = nullptr;
-  Node* animNode_ = nullptr;
-  Sfx* sounds_[kSoundCount] = {};
 };

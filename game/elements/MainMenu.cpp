@@ -118,8 +118,9 @@ void MainMenu::Update(float seconds) {
     default:
       break;
   }
-  image->SetAlpha(alpha);
-  image->SetPosition(x, b.y);
+  // Only a change repaints: while the image waits, the menu stays still.
+  if (image->GetAlpha() != alpha) image->SetAlpha(alpha);
+  if (x != b.x) image->SetPosition(x, b.y);
 }
 
 void GameElementFactory::ReadMainMenuAttributes(Node*, Node* node, const AttributeList& attributes,

@@ -3,37 +3,17 @@
 // game the briefing is closed.
 #pragma once
 
-#include "framework/core/Control.h"
+#include "game/elements/DialogParts.h"
 #include "game/elements/GameTypeCodes.h"
 
-class Event;
-class Game;
-
-// True for a left press inside the control's bounds (relative to its
-// parent), the right and bottom edges excluded.
-bool IsHotspotPress(Control* hotspot, const Event& event);
-
-class MissionDialog : public Control {
+class MissionDialog : public PanelHotspot {
  public:
   MissionDialog();
   ~MissionDialog() override;
 
   bool IsA(uint32_t code) const override;
-  // A left press inside the bounds (right and bottom edges outside)
-  // resumes the underlay, hides the overlay, tells the game and is
-  // handled; anything else is not.
-  bool HandleEvent(const Event& event) override;
 
-  // None of these is owned; the owner is set by the game after loading.
-  void SetOwner(Game* owner) { owner_ = owner; }
-  Game* GetOwner() const { return owner_; }
-  void SetUnderlay(Node* underlay) { underlay_ = underlay; }
-  Node* GetUnderlay() const { return underlay_; }
-  void SetOverlay(Node* overlay) { overlay_ = overlay; }
-  Node* GetOverlay() const { return overlay_; }
-
- private:
-  Game* owner_ = nullptr;
-  Node* underlay_ = nullptr;
-  Node* overlay_ = nullptr;
+ protected:
+  // The briefing is closed.
+  void TellOwner(Game* owner) override;
 };

@@ -7,12 +7,11 @@
 #include "framework/controls/Label.h"
 #include "framework/render/Cursor.h"
 #include "framework/render/Font.h"
-#include "driver/PlatformDriver.h"
-#include "framework/core/Container.h"
 #include "game/app/Game.h"
+#include "game/elements/DialogParts.h"
 #include "game/elements/GameElementFactory.h"
 
-SceneButton::SceneButton() : Button(kTypeSceneButton) {}
+SceneButton::SceneButton() : LinkButton(kTypeSceneButton) {}
 
 SceneButton::~SceneButton() {}
 
@@ -52,10 +51,6 @@ void SetShown(Node* node, uint32_t mask, bool on) {
 // repainted every frame.
 void SetLabelFont(Label* label, Font* font) {
   if (label->GetFont() != font) label->SetFont(font);
-}
-
-void InvalidateIfControl(Node* node) {
-  if (node && node->IsA(kTypeControl)) static_cast<Control*>(node)->Invalidate();
 }
 
 }  // namespace
@@ -136,39 +131,7 @@ bool SceneButton::HandleEvent(const Event& event) {
 }
 
 void SceneButton::OnClick() {
-  if (underlay_) {
-    if (value_ == 30 || value_ == 200) {
-      underlay_->SetFlag(kFlagsLive, false);
-    } else {
-      underlay_->SetFlag(kFlagsShown, false);
-    }
-    InvalidateIfControl(underlay_);
-  }
-  if (overlay_) {
-    overlay_->SetFlag(kFlagsShown, true);
-    InvalidateIfControl(overlay_);
-    if (overlay_->IsA(kTypeContainer)) {
-      Container* container = static_cast<Container*>(overlay_);
-      Rect origin;
-      container->GetBounds(origin, false);
-      int mouseX = 0, mouseY = 0;
-      PlatformDriver::GetMouseState(&mouseX, &mouseY);
-      for (int32_t i = 0; i < container->GetChildCount(); ++i) {
-        Control* child = container->GetChild(i);
-        if (!child || !child->IsA(kTypeButton)) continue;
-        Rect b;
-        child->GetBounds(b, false);
-        int64_t left = int64_t(b.x) + origin.x, top = int64_t(b.y) + origin.y;
-        bool inside = left <= mouseX && mouseX <= left + b.width && top <= mouseY &&
-                      mouseY <= top + b.height;
-        static_cast<Button*>(child)->SetState(inside ? kHover : kNormal);
-      }
-    }
-  }
-  if (overlay2_) {
-    overlay2_->SetFlag(kFlagsShown, true);
-    InvalidateIfControl(overlay2_);
-  }
+  OpenLinks();
   if (owner_) owner_->StartScene(name_);
 }
 

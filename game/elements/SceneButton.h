@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/controls/Button.h"
+#include "game/elements/DialogParts.h"
 #include "game/elements/GameTypeCodes.h"
 
 class Cursor;
@@ -15,7 +15,7 @@ class Game;
 class Image;
 class Label;
 
-class SceneButton : public Button {
+class SceneButton : public LinkButton {
  public:
   enum : int32_t { kGlowDown = 0, kGlowUp = 1, kGlowSteady = 2 };
   static const int32_t kImageCount = 3;
@@ -37,18 +37,6 @@ class SceneButton : public Button {
   // Opens the overlays and asks the game to start the scene.
   void OnClick() override;
 
-  void SetOwner(Game* owner) { owner_ = owner; }
-  Game* GetOwner() const { return owner_; }
-  // Any elements of the document.
-  void SetUnderlay(Node* node) { underlay_ = node; }
-  Node* GetUnderlay() const { return underlay_; }
-  void SetOverlay(Node* node) { overlay_ = node; }
-  Node* GetOverlay() const { return overlay_; }
-  void SetOverlay2(Node* node) { overlay2_ = node; }
-  Node* GetOverlay2() const { return overlay2_; }
-  // 30 and 200 keep the underlay drawn when the button is clicked.
-  void SetValue(int32_t value) { value_ = value; }
-  int32_t GetValue() const { return value_; }
   // 0 glow, 1 second glow, 2 label back; other indices ignored (null).
   void SetImage(int32_t index, Image* image);
   Image* GetImage(int32_t index) const;
@@ -74,11 +62,6 @@ class SceneButton : public Button {
   void CentreInParent();
 
  private:
-  Game* owner_ = nullptr;
-  Node* underlay_ = nullptr;
-  Node* overlay_ = nullptr;
-  Node* overlay2_ = nullptr;
-  int32_t value_ = 0;
   Image* images_[kImageCount] = {};
   Label* labels_[kLabelCount] = {};
   Font* fonts_[kFontCount] = {};

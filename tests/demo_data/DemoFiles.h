@@ -4,9 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -18,6 +16,7 @@
 #include "framework/xui/AttributeList.h"
 #include "framework/xui/StringTable.h"
 #include "framework/xui/XmlReader.h"
+#include "tests/support/DemoSources.h"
 
 inline std::vector<std::string> ReadLines(const std::string& path) {
   std::vector<std::string> lines;
@@ -72,23 +71,14 @@ class ElementLister : public XmlReader {
 class DemoDataTest : public testing::Test {
  protected:
   void SetUp() override {
-    char folder[PATH_MAX];
-    ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
-    previousFolder_ = folder;
-    // As the program does: its own folder, "std" over it, "res" current.
-    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
-    AddDirectorySource("std");
-    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
-    SetCurrentSource("res");
+    ASSERT_NO_FATAL_FAILURE(demo_.Open());
     library = ReadLines(QV_DEMO_LIBRARY_LIST);
     loose = ReadLines(QV_DEMO_LOOSE_LIST);
     ASSERT_FALSE(library.empty());
     ASSERT_TRUE(strings.Load("strings.txt"));
   }
   void TearDown() override {
-    RemoveSource("res");
-    RemoveSource("std");
-    ASSERT_EQ(chdir(previousFolder_.c_str()), 0);
+    demo_.Close();
   }
 
   std::vector<Element> Elements(const std::string& document) {
@@ -109,6 +99,6 @@ class DemoDataTest : public testing::Test {
   StringTable strings;
 
  private:
-  std::string previousFolder_;
+  DemoSources demo_;
 };
 

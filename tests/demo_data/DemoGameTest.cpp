@@ -137,6 +137,10 @@ TEST_F(DemoGameTest, ScenesHoldTheirSetsAndKeysAndTheUnlimitedCountsAgree) {
     for (const Element& level : Of(Elements(set), "qvx:level"))
       for (const std::string& scene : Split(level.Get("scenes"))) levelScenes.insert(scene);
   std::vector<std::string> unlimitedScenes = Split(unlimited[0].Get("scenes"));
+  std::set<std::string> mapScenes;
+  for (const Element& e : Of(Elements("envs.qve"), "qvx:scenebutton")) mapScenes.insert(e.Get("name"));
+  for (const std::string& scene : unlimitedScenes)
+    EXPECT_EQ(mapScenes.count(scene), 1u) << scene << " has no map button";
   for (int i = 0; i < 21; ++i) {
     const std::string scene = kSceneIndex[i];
     SCOPED_TRACE(scene);

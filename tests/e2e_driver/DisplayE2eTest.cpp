@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "driver/PlatformDriver.h"
 #include "tests/support/XWindowProbe.h"
@@ -228,6 +230,39 @@ TEST_F(DriverOnX, InputFocusBecomesTheActivationMessage) {
   XSync(c, 0);
   ASSERT_TRUE(WaitForMessage(kMessageActivate, &e));
   EXPECT_EQ(e.sysWM.first, 0u);
+}
+
+// The wait sleeps on the X connection and on a wake-up for pushed events:
+// both an event pushed from another thread and pointer input on the
+// window end it.
+TEST_F(DriverOnX, WaitingSeesEventsPushedFromAnotherThreadAndWindowInput) {
+  Display* d = Open(kDisplayWindowed | kDisplayStartShown);
+  ASSERT_NE(d->window, 0u);
+  auto waitFor = [](uint32_t type, int code) {
+    int watchdog = PlatformDriver::AddTimer(5000, PushTimeout, nullptr, kTimerOneShot);
+    bool found = false;
+    DriverEvent e;
+    while (!found && PlatformDriver::WaitEvent(&e)) {
+      if (e.type == kEventUser && e.user.code == 999) break;
+      found = e.type == type && (type != kEventUser || e.user.code == code);
+    }
+    PlatformDriver::RemoveTimer(watchdog);
+    return found;
+  };
+  std::thread pusher([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    DriverEvent e{};
+    e.type = kEventUser;
+    e.user.code = 77;
+    PlatformDriver::PushEvent(&e);
+  });
+  EXPECT_TRUE(waitFor(kEventUser, 77));
+  pusher.join();
+  XWindowProbe x(TestXServer()->name());
+  XlibDisplay* c = x.connection();
+  XWarpPointer(c, 0, d->window, 0, 0, 0, 0, 100, 120);
+  XSync(c, 0);
+  EXPECT_TRUE(waitFor(kEventMouseMotion, 0));
 }
 
 }  // namespace

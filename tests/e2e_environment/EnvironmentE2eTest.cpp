@@ -4,14 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <unistd.h>
-
-// Xlib's Font and Region would clash with the framework's classes.
-#define Font XlibFont
-#define Region XlibRegion
-#include "tests/support/XWindowProbe.h"
-#undef Font
-#undef Region
 
 #include <memory>
 #include <string>
@@ -27,55 +19,26 @@
 #include "game/elements/LeaveDialog.h"
 #include "game/elements/MainMenu.h"
 #include "platform/audio/AudioDevice.h"
-#include "tests/support/XvfbTestProgram.h"
+#include "tests/support/ScreenWindow.h"
+#include "tests/support/DemoSources.h"
 
 namespace {
 
-void FillParams(void*, WindowParams* p) {
-  p->width = 800;
-  p->height = 600;
-  p->bitsPerPixel = 32;
-  p->reserved = 2;
-  p->backgroundRed = 0;
-  p->backgroundGreen = 0;
-  p->backgroundBlue = 0;
-  p->caption = "environment";
-  p->centred = 0;
-}
-
-class EnvironmentOnScreen : public ::testing::Test {
+class EnvironmentOnScreen : public ScreenWindowTest {
  protected:
   void SetUp() override {
     ASSERT_NE(TestXServer(), nullptr);
-    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
-    AddDirectorySource("std");
-    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
-    SetCurrentSource("res");
+    ASSERT_NO_FATAL_FAILURE(demo_.Open());
     ASSERT_TRUE(AudioDevice::StartWithoutOutput(44100, false));
-    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1) << SDL_GetError();
-    PlatformDriver::SetWindowParamsCallback(FillParams, nullptr);
-    display_ = PlatformDriver::OpenDisplay(800, 600, 32, kDisplayWindowed | kDisplayStartShown);
-    ASSERT_NE(display_, nullptr);
-    ASSERT_NE(display_->sdlScreen, nullptr) << SDL_GetError();
-    screen_.reset(new Texture(PlatformDriver::GetRenderTarget()));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow("environment"));
     PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);  // as the program does
-
-    probe_.reset(new XWindowProbe(TestXServer()->name()));
-    ASSERT_TRUE(probe_->connected());
-    XWindowProbe::Geometry g;
-    ASSERT_TRUE(probe_->GetGeometry(display_->window, &g));
-    originX_ = g.x;
-    originY_ = g.y;
+    ASSERT_NO_FATAL_FAILURE(ConnectProbe());
   }
 
   void TearDown() override {
-    probe_.reset();
-    screen_.reset();
-    PlatformDriver::SetWindowParamsCallback(nullptr, nullptr);
-    PlatformDriver::Shutdown();
+    CloseWindow();
     AudioDevice::Stop();
-    RemoveSource("res");
-    RemoveSource("std");
+    demo_.Close();
   }
 
   void Draw(Game& game) {
@@ -84,21 +47,12 @@ class EnvironmentOnScreen : public ::testing::Test {
     PlatformDriver::Flip(display_);
   }
 
-  uint32_t Pixel(int x, int y) {
-    uint32_t rgb = 0xDEADBEEF;
-    EXPECT_TRUE(probe_->ScreenPixel(originX_ + x, originY_ + y, &rgb));
-    return rgb;
-  }
-
   static uint32_t TexturePixel(const Texture& texture, int x, int y) {
     return uint32_t(texture.GetPixelComponent(x, y, 0)) << 16 |
            uint32_t(texture.GetPixelComponent(x, y, 1)) << 8 | texture.GetPixelComponent(x, y, 2);
   }
 
-  Display* display_ = nullptr;
-  std::unique_ptr<Texture> screen_;
-  std::unique_ptr<XWindowProbe> probe_;
-  int originX_ = 0, originY_ = 0;
+  DemoSources demo_;
 };
 
 TEST_F(EnvironmentOnScreen, TheMainMenuIsBoundAndDrawnFromTheDemoLibrary) {

@@ -4,13 +4,6 @@
 
 #include <SDL.h>
 
-// Xlib's Font and Region would clash with the framework's classes.
-#define Font XlibFont
-#define Region XlibRegion
-#include "tests/support/XWindowProbe.h"
-#undef Font
-#undef Region
-
 #include <memory>
 #include <string>
 
@@ -24,7 +17,7 @@
 #include "game/app/Game.h"
 #include "game/elements/LeaveEyeSpy.h"
 #include "platform/audio/AudioDevice.h"
-#include "tests/support/XvfbTestProgram.h"
+#include "tests/support/ScreenWindow.h"
 
 // Stores a pending code as the game's operations do.
 class FlowTestAccess {
@@ -34,46 +27,19 @@ class FlowTestAccess {
 
 namespace {
 
-void FillParams(void*, WindowParams* p) {
-  p->width = 800;
-  p->height = 600;
-  p->bitsPerPixel = 32;
-  p->reserved = 2;
-  p->backgroundRed = 0;
-  p->backgroundGreen = 0;
-  p->backgroundBlue = 0;
-  p->caption = "flow";
-  p->centred = 0;
-}
-
-const int kWatchdogCode = 999;
-
-uint32_t PushWatchdog(void*, uint32_t interval) {
-  DriverEvent e{};
-  e.type = kEventUser;
-  e.user.code = kWatchdogCode;
-  PlatformDriver::PushEvent(&e);
-  return interval;
-}
-
 int Red(uint32_t rgb) { return int(rgb >> 16 & 0xFF); }
 int Green(uint32_t rgb) { return int(rgb >> 8 & 0xFF); }
 int Blue(uint32_t rgb) { return int(rgb & 0xFF); }
 
-class FlowOnScreen : public ::testing::Test {
+class FlowOnScreen : public ScreenWindowTest {
  protected:
   void SetUp() override {
     ASSERT_NE(TestXServer(), nullptr);
     ASSERT_EQ(AddLibrarySource("res", QV_DEMO_GAME_DIR "/Resources.dll"), 1);
     SetCurrentSource("res");
     ASSERT_TRUE(AudioDevice::StartWithoutOutput(44100, false));
-    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1) << SDL_GetError();
-    PlatformDriver::SetWindowParamsCallback(FillParams, nullptr);
-    display_ = PlatformDriver::OpenDisplay(800, 600, 32, kDisplayWindowed | kDisplayStartShown);
-    ASSERT_NE(display_, nullptr);
-    ASSERT_NE(display_->sdlScreen, nullptr) << SDL_GetError();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow("flow"));
     PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
-    screen_.reset(new Texture(PlatformDriver::GetRenderTarget()));
 
     game_.reset(new Game());
     game_->InitAudioAndBuffers();
@@ -82,20 +48,12 @@ class FlowOnScreen : public ::testing::Test {
     game_->SetMode(Game::kModeMainMenu);
     RunFrames(60);
 
-    probe_.reset(new XWindowProbe(TestXServer()->name()));
-    ASSERT_TRUE(probe_->connected());
-    XWindowProbe::Geometry g;
-    ASSERT_TRUE(probe_->GetGeometry(display_->window, &g));
-    originX_ = g.x;
-    originY_ = g.y;
+    ASSERT_NO_FATAL_FAILURE(ConnectProbe());
   }
 
   void TearDown() override {
-    probe_.reset();
     game_.reset();
-    screen_.reset();
-    PlatformDriver::SetWindowParamsCallback(nullptr, nullptr);
-    PlatformDriver::Shutdown();
+    CloseWindow();
     AudioDevice::Stop();
     RemoveSource("res");
   }
@@ -112,12 +70,6 @@ class FlowOnScreen : public ::testing::Test {
     for (int i = 0; i < 300 && game_->IsTransitionRunning(); ++i) Frame();
   }
 
-  uint32_t Pixel(int x, int y) {
-    uint32_t rgb = 0xDEADBEEF;
-    EXPECT_TRUE(probe_->ScreenPixel(originX_ + x, originY_ + y, &rgb));
-    return rgb;
-  }
-
   void Screenshot(const char* name) {
     std::string path = std::string(QV_TEST_BINARY_DIR) + "/" + name + ".bmp";
     if (g_platformDriver && g_platformDriver->ops.SaveBMP) {
@@ -128,26 +80,15 @@ class FlowOnScreen : public ::testing::Test {
   // Moves the X pointer and hands every motion the server reports to the
   // game, up to the one that arrives there.
   bool MovePointerTo(int x, int y) {
-    XWarpPointer(probe_->connection(), 0, display_->window, 0, 0, 0, 0, x, y);
-    XSync(probe_->connection(), 0);
-    int watchdog = PlatformDriver::AddTimer(5000, PushWatchdog, nullptr, kTimerOneShot);
-    bool arrived = false;
-    DriverEvent e;
-    while (!arrived && PlatformDriver::WaitEvent(&e)) {
-      if (e.type == kEventUser && e.user.code == kWatchdogCode) break;
-      if (e.type != kEventMouseMotion) continue;
+    WarpPointer(x, y);
+    return PumpUntil([&](const DriverEvent& e) {
+      if (e.type != kEventMouseMotion) return false;
       game_->DispatchEvent(Event(e));
-      arrived = e.motion.x == x && e.motion.y == y;
-    }
-    PlatformDriver::RemoveTimer(watchdog);
-    return arrived;
+      return e.motion.x == x && e.motion.y == y;
+    });
   }
 
-  Display* display_ = nullptr;
-  std::unique_ptr<Texture> screen_;
   std::unique_ptr<Game> game_;
-  std::unique_ptr<XWindowProbe> probe_;
-  int originX_ = 0, originY_ = 0;
 };
 
 TEST_F(FlowOnScreen, APendingCodeFadesTheLeaveDialogInOverTheDarkenedScreen) {

@@ -11,13 +11,6 @@
 #include <SDL.h>
 #include <unistd.h>
 
-// Xlib's Font and Region would clash with the framework's classes.
-#define Font XlibFont
-#define Region XlibRegion
-#include "tests/support/XWindowProbe.h"
-#undef Font
-#undef Region
-
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -38,31 +31,9 @@
 #include "game/elements/SceneButton.h"
 #include "tests/app/TempFolder.h"
 #include "tests/levels/LevelsTesting.h"
-#include "tests/support/XvfbTestProgram.h"
+#include "tests/support/ScreenWindow.h"
 
 namespace {
-
-void FillParams(void*, WindowParams* p) {
-  p->width = 800;
-  p->height = 600;
-  p->bitsPerPixel = 32;
-  p->reserved = 2;
-  p->backgroundRed = 0;
-  p->backgroundGreen = 0;
-  p->backgroundBlue = 0;
-  p->caption = "levels";
-  p->centred = 0;
-}
-
-const int kWatchdogCode = 999;
-
-uint32_t PushWatchdog(void*, uint32_t interval) {
-  DriverEvent e{};
-  e.type = kEventUser;
-  e.user.code = kWatchdogCode;
-  PlatformDriver::PushEvent(&e);
-  return interval;
-}
 
 // The fixture's pictures, made at build time.
 const char* const kPictures[] = {
@@ -139,13 +110,12 @@ const char kLevels[] =
     "<qvx:level scenes='garage,library' clue='2' objects='20' time='900'/>"
     "</qvx:levels></xui>";
 
-class LevelsOnScreen : public ::testing::Test {
+class LevelsOnScreen : public ScreenWindowTest {
  protected:
   void SetUp() override {
     ASSERT_NE(TestXServer(), nullptr);
     char buffer[4096];
     previous_ = getcwd(buffer, sizeof buffer) ? buffer : "";
-    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1) << SDL_GetError();
     for (const char* name : kPictures)
       ASSERT_TRUE(CopyFile(std::string(QV_LEVELS_DATA_DIR) + name, folder_.path() + name)) << name;
     std::ofstream(folder_.path() + "envs.qve") << Environment();
@@ -154,11 +124,7 @@ class LevelsOnScreen : public ::testing::Test {
     AddDirectorySource("fixture");
     SetCurrentSource("fixture");
 
-    PlatformDriver::SetWindowParamsCallback(FillParams, nullptr);
-    display_ = PlatformDriver::OpenDisplay(800, 600, 32, kDisplayWindowed | kDisplayStartShown);
-    ASSERT_NE(display_, nullptr);
-    ASSERT_NE(display_->sdlScreen, nullptr) << SDL_GetError();
-    screen_.reset(new Texture(PlatformDriver::GetRenderTarget()));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow("levels"));
 
     game_.reset(new Game);
     game_->BindUi(folder_.path() + "envs.qve");
@@ -170,22 +136,13 @@ class LevelsOnScreen : public ::testing::Test {
     ASSERT_NE(finale_, nullptr);
     LevelsTestAccess::SetProfile(*game_, &profile_);
 
-    probe_.reset(new XWindowProbe(TestXServer()->name()));
-    ASSERT_TRUE(probe_->connected());
-    XWindowProbe::Geometry g;
-    ASSERT_TRUE(probe_->GetGeometry(display_->window, &g));
-    ASSERT_TRUE(g.viewable);
-    originX_ = g.x;
-    originY_ = g.y;
+    ASSERT_NO_FATAL_FAILURE(ConnectProbe(true));
   }
 
   void TearDown() override {
-    probe_.reset();
     if (game_) LevelsTestAccess::SetProfile(*game_, nullptr);  // the test's own
     game_.reset();
-    screen_.reset();
-    PlatformDriver::SetWindowParamsCallback(nullptr, nullptr);
-    PlatformDriver::Shutdown();
+    CloseWindow();
     RemoveSource("fixture");
     if (chdir(previous_.c_str()) != 0) std::perror("chdir");
   }
@@ -207,30 +164,13 @@ class LevelsOnScreen : public ::testing::Test {
   // Hands the driver's events to the game until one of the kind arrives
   // at the point (or 5 seconds pass).
   bool Deliver(uint32_t type, int x, int y) {
-    int watchdog = PlatformDriver::AddTimer(5000, PushWatchdog, nullptr, kTimerOneShot);
-    bool arrived = false;
-    DriverEvent e;
-    while (!arrived && PlatformDriver::WaitEvent(&e)) {
-      if (e.type == kEventUser && e.user.code == kWatchdogCode) break;
-      Event event(e);
-      if (event.type == Event::kNone) continue;
-      game_->DispatchEvent(event);
-      if (event.type != type) continue;
-      if (type == Event::kMouseMotion) {
-        arrived = event.motion.x == x && event.motion.y == y;
-      } else {
-        arrived = event.button.x == x && event.button.y == y;
-      }
-    }
-    PlatformDriver::RemoveTimer(watchdog);
-    return arrived;
+    return DispatchUntil([this](const Event& event) { game_->DispatchEvent(event); }, type, x, y);
   }
 
   bool MovePointerTo(int x, int y) {
     pointerX_ = x;
     pointerY_ = y;
-    XWarpPointer(probe_->connection(), 0, display_->window, 0, 0, 0, 0, x, y);
-    XSync(probe_->connection(), 0);
+    WarpPointer(x, y);
     return Deliver(Event::kMouseMotion, x, y);
   }
 
@@ -249,21 +189,7 @@ class LevelsOnScreen : public ::testing::Test {
       if (!next) break;
       target = next;
     }
-    XEvent xe{};
-    xe.xbutton.type = press ? ButtonPress : ButtonRelease;
-    xe.xbutton.display = probe_->connection();
-    xe.xbutton.window = target;
-    xe.xbutton.root = DefaultRootWindow(probe_->connection());
-    xe.xbutton.x = x;
-    xe.xbutton.y = y;
-    xe.xbutton.x_root = originX_ + x;
-    xe.xbutton.y_root = originY_ + y;
-    xe.xbutton.button = Button1;
-    xe.xbutton.state = press ? 0 : Button1Mask;
-    xe.xbutton.same_screen = 1;
-    XSendEvent(probe_->connection(), target, 1,
-               press ? ButtonPressMask : ButtonReleaseMask, &xe);
-    XSync(probe_->connection(), 0);
+    SendButton(target, press, x, y);
     return Deliver(press ? Event::kMouseButtonDown : Event::kMouseButtonUp, x, y);
   }
 
@@ -271,14 +197,10 @@ class LevelsOnScreen : public ::testing::Test {
 
   TempFolder folder_;
   std::string previous_;
-  Display* display_ = nullptr;
-  std::unique_ptr<Texture> screen_;
   std::unique_ptr<Game> game_;
   PlayerProfile profile_;
   Map* map_ = nullptr;
   FinaleLevel* finale_ = nullptr;
-  std::unique_ptr<XWindowProbe> probe_;
-  int originX_ = 0, originY_ = 0;
   int pointerX_ = 0, pointerY_ = 0;
 };
 

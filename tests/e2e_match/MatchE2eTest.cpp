@@ -8,12 +8,6 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#define Font XlibFont
-#define Region XlibRegion
-#include "tests/support/XWindowProbe.h"
-#undef Font
-#undef Region
-
 #include <climits>
 #include <cstdio>
 #include <memory>
@@ -35,31 +29,9 @@
 #include "game/elements/MatchGame.h"
 #include "game/elements/PieceList.h"
 #include "game/elements/Tile.h"
-#include "tests/support/XvfbTestProgram.h"
+#include "tests/support/ScreenWindow.h"
 
 namespace {
-
-void FillParams(void*, WindowParams* p) {
-  p->width = 800;
-  p->height = 600;
-  p->bitsPerPixel = 32;
-  p->reserved = 2;
-  p->backgroundRed = 0;
-  p->backgroundGreen = 0;
-  p->backgroundBlue = 0;
-  p->caption = "match";
-  p->centred = 0;
-}
-
-const int kWatchdogCode = 999;
-
-uint32_t PushWatchdog(void*, uint32_t interval) {
-  DriverEvent e{};
-  e.type = kEventUser;
-  e.user.code = kWatchdogCode;
-  PlatformDriver::PushEvent(&e);
-  return interval;
-}
 
 const uint32_t kTileBack = 0xC000C0;
 const uint32_t kTileFace = 0x00C0C0;
@@ -114,19 +86,14 @@ void WriteFile(const std::string& path, const std::string& text) {
   std::fclose(out);
 }
 
-class MatchOnScreen : public ::testing::Test {
+class MatchOnScreen : public ScreenWindowTest {
  protected:
   void SetUp() override {
     ASSERT_NE(TestXServer(), nullptr);
     char buffer[PATH_MAX];
     ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
     base_ = buffer;
-    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1) << SDL_GetError();
-    PlatformDriver::SetWindowParamsCallback(FillParams, nullptr);
-    display_ = PlatformDriver::OpenDisplay(800, 600, 32, kDisplayWindowed | kDisplayStartShown);
-    ASSERT_NE(display_, nullptr);
-    ASSERT_NE(display_->sdlScreen, nullptr) << SDL_GetError();
-    screen_.reset(new Texture(PlatformDriver::GetRenderTarget()));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow("match"));
     PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
 
     // The pictures made at build time lie in the data folder; the documents
@@ -150,22 +117,14 @@ class MatchOnScreen : public ::testing::Test {
     ASSERT_TRUE(board_ && screenRoot_ && jigsaw_ && tray_ && puzzle_);
     ASSERT_EQ(board_->GetChildCount(), 36);
 
-    probe_.reset(new XWindowProbe(TestXServer()->name()));
-    ASSERT_TRUE(probe_->connected());
-    XWindowProbe::Geometry g;
-    ASSERT_TRUE(probe_->GetGeometry(display_->window, &g));
-    originX_ = g.x;
-    originY_ = g.y;
+    ASSERT_NO_FATAL_FAILURE(ConnectProbe());
   }
 
   void TearDown() override {
-    probe_.reset();
     game_.reset();
-    screen_.reset();
     RemoveSource("loose");
     if (chdir(base_.c_str()) != 0) std::perror("chdir");
-    PlatformDriver::SetWindowParamsCallback(nullptr, nullptr);
-    PlatformDriver::Shutdown();
+    CloseWindow();
   }
 
   void Frames(int count, float seconds = 0.1f) {
@@ -178,27 +137,11 @@ class MatchOnScreen : public ::testing::Test {
   // Hands the server's events to the game until one of the type arrives
   // at the point.
   bool DeliverUntil(uint32_t type, int x, int y) {
-    int watchdog = PlatformDriver::AddTimer(5000, PushWatchdog, nullptr, kTimerOneShot);
-    bool arrived = false;
-    DriverEvent e;
-    while (!arrived && PlatformDriver::WaitEvent(&e)) {
-      if (e.type == kEventUser && e.user.code == kWatchdogCode) break;
-      Event event(e);
-      if (event.type == Event::kNone) continue;
-      game_->DispatchEvent(event);
-      if (event.type == type) {
-        arrived = type == Event::kMouseMotion
-                      ? event.motion.x == x && event.motion.y == y
-                      : event.button.x == x && event.button.y == y;
-      }
-    }
-    PlatformDriver::RemoveTimer(watchdog);
-    return arrived;
+    return DispatchUntil([this](const Event& event) { game_->DispatchEvent(event); }, type, x, y);
   }
 
   bool MoveTo(int x, int y) {
-    XWarpPointer(probe_->connection(), 0, display_->window, 0, 0, 0, 0, x, y);
-    XSync(probe_->connection(), 0);
+    WarpPointer(x, y);
     return DeliverUntil(Event::kMouseMotion, x, y);
   }
 
@@ -214,52 +157,16 @@ class MatchOnScreen : public ::testing::Test {
                       &state) &&
         child != 0)
       target = child;
-    for (int type : {ButtonPress, ButtonRelease}) {
-      XEvent e{};
-      e.xbutton.type = type;
-      e.xbutton.display = probe_->connection();
-      e.xbutton.window = target;
-      e.xbutton.root = DefaultRootWindow(probe_->connection());
-      e.xbutton.x = x;
-      e.xbutton.y = y;
-      e.xbutton.x_root = originX_ + x;
-      e.xbutton.y_root = originY_ + y;
-      e.xbutton.button = Button1;
-      e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-      e.xbutton.same_screen = 1;
-      long mask = type == ButtonPress ? ButtonPressMask : ButtonReleaseMask;
-      XSendEvent(probe_->connection(), target, 1, mask, &e);
-      XSync(probe_->connection(), 0);
-      uint32_t arrives = type == ButtonPress ? Event::kMouseButtonDown : Event::kMouseButtonUp;
+    for (bool press : {true, false}) {
+      SendButton(target, press, x, y);
+      uint32_t arrives = press ? Event::kMouseButtonDown : Event::kMouseButtonUp;
       if (!DeliverUntil(arrives, x, y)) return false;
     }
     return true;
   }
 
-  // Pixels of this colour in a window rectangle.
-  int Count(int x, int y, int w, int h, uint32_t rgb) {
-    XSync(probe_->connection(), 0);
-    XImage* image = XGetImage(probe_->connection(), DefaultRootWindow(probe_->connection()),
-                              originX_ + x, originY_ + y, w, h, AllPlanes, ZPixmap);
-    if (image == nullptr) return -1;
-    int n = 0;
-    for (int j = 0; j < h; ++j)
-      for (int i = 0; i < w; ++i) {
-        unsigned long p = XGetPixel(image, i, j);
-        uint32_t c = uint32_t(((p & image->red_mask) >> 16) << 16 |
-                              ((p & image->green_mask) >> 8) << 8 | (p & image->blue_mask));
-        n += c == rgb;
-      }
-    XDestroyImage(image);
-    return n;
-  }
-
   std::string base_;
-  Display* display_ = nullptr;
-  std::unique_ptr<Texture> screen_;
   std::unique_ptr<Game> game_;
-  std::unique_ptr<XWindowProbe> probe_;
-  int originX_ = 0, originY_ = 0;
   MatchBoard* board_ = nullptr;
   MatchGame* screenRoot_ = nullptr;
   JswGame* jigsaw_ = nullptr;

@@ -6,13 +6,6 @@
 
 #include <SDL.h>
 
-// Xlib's Font and Region would clash with the framework's classes.
-#define Font XlibFont
-#define Region XlibRegion
-#include "tests/support/XWindowProbe.h"
-#undef Font
-#undef Region
-
 #include <cstring>
 #include <memory>
 #include <string>
@@ -37,31 +30,9 @@
 #include "framework/xui/StdTagHandler.h"
 #include "framework/xui/XuiLoader.h"
 #include "platform/audio/AudioDevice.h"
-#include "tests/support/XvfbTestProgram.h"
+#include "tests/support/ScreenWindow.h"
 
 namespace {
-
-void FillParams(void*, WindowParams* p) {
-  p->width = 800;
-  p->height = 600;
-  p->bitsPerPixel = 32;
-  p->reserved = 2;
-  p->backgroundRed = 0;
-  p->backgroundGreen = 0;
-  p->backgroundBlue = 0;
-  p->caption = "tags";
-  p->centred = 0;
-}
-
-const int kWatchdogCode = 999;
-
-uint32_t PushWatchdog(void*, uint32_t interval) {
-  DriverEvent e{};
-  e.type = kEventUser;
-  e.user.code = kWatchdogCode;
-  PlatformDriver::PushEvent(&e);
-  return interval;
-}
 
 // The framework's dialog container has no tag of its own; a prefix of the
 // test makes one so the screen holds a dialog too.
@@ -82,19 +53,14 @@ struct Colour {
   uint32_t rgb;
 };
 
-class TagsOnScreen : public ::testing::Test {
+class TagsOnScreen : public ScreenWindowTest {
  protected:
   void SetUp() override {
     ASSERT_NE(TestXServer(), nullptr);
     ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
     SetCurrentSource("res");
     ASSERT_TRUE(AudioDevice::StartWithoutOutput(44100, false));
-    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1) << SDL_GetError();
-    PlatformDriver::SetWindowParamsCallback(FillParams, nullptr);
-    display_ = PlatformDriver::OpenDisplay(800, 600, 32, kDisplayWindowed | kDisplayStartShown);
-    ASSERT_NE(display_, nullptr);
-    ASSERT_NE(display_->sdlScreen, nullptr) << SDL_GetError();
-    screen_.reset(new Texture(PlatformDriver::GetRenderTarget()));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow("tags"));
     ASSERT_EQ(screen_->GetWidth(), 800);
 
     loader_.reset(new XuiLoader());
@@ -105,22 +71,13 @@ class TagsOnScreen : public ::testing::Test {
     ASSERT_NE(document_, nullptr);
     ASSERT_TRUE(document_->IsA(kTypeDocument));
 
-    probe_.reset(new XWindowProbe(TestXServer()->name()));
-    ASSERT_TRUE(probe_->connected());
-    XWindowProbe::Geometry g;
-    ASSERT_TRUE(probe_->GetGeometry(display_->window, &g));
-    ASSERT_TRUE(g.viewable);
-    originX_ = g.x;
-    originY_ = g.y;
+    ASSERT_NO_FATAL_FAILURE(ConnectProbe(true));
   }
 
   void TearDown() override {
-    probe_.reset();
     document_.reset();
     loader_.reset();
-    screen_.reset();
-    PlatformDriver::SetWindowParamsCallback(nullptr, nullptr);
-    PlatformDriver::Shutdown();
+    CloseWindow();
     AudioDevice::Stop();
     RemoveSource("res");
   }
@@ -149,33 +106,6 @@ class TagsOnScreen : public ::testing::Test {
     PlatformDriver::Flip(display_);
   }
 
-  uint32_t Pixel(int x, int y) {
-    uint32_t rgb = 0xDEADBEEF;
-    EXPECT_TRUE(probe_->ScreenPixel(originX_ + x, originY_ + y, &rgb));
-    return rgb;
-  }
-
-  // How many pixels of the window rectangle have this colour.
-  int Count(int x, int y, int w, int h, uint32_t rgb) {
-    XSync(probe_->connection(), 0);
-    XImage* image = XGetImage(probe_->connection(), DefaultRootWindow(probe_->connection()),
-                              originX_ + x, originY_ + y, w, h, AllPlanes, ZPixmap);
-    if (image == nullptr) {
-      ADD_FAILURE() << "no image of " << x << "," << y;
-      return -1;
-    }
-    int n = 0;
-    for (int j = 0; j < h; ++j)
-      for (int i = 0; i < w; ++i) {
-        unsigned long p = XGetPixel(image, i, j);
-        uint32_t c = uint32_t(((p & image->red_mask) >> 16) << 16 |
-                              ((p & image->green_mask) >> 8) << 8 | (p & image->blue_mask));
-        n += c == rgb;
-      }
-    XDestroyImage(image);
-    return n;
-  }
-
   void ExpectColours(const Colour* colours, size_t count) {
     for (size_t i = 0; i < count; ++i) {
       SCOPED_TRACE(colours[i].what);
@@ -187,29 +117,18 @@ class TagsOnScreen : public ::testing::Test {
   // server reports to the document's event walk, up to the one that
   // arrives there.
   bool MovePointerTo(int x, int y) {
-    XWarpPointer(probe_->connection(), 0, display_->window, 0, 0, 0, 0, x, y);
-    XSync(probe_->connection(), 0);
-    int watchdog = PlatformDriver::AddTimer(5000, PushWatchdog, nullptr, kTimerOneShot);
-    bool arrived = false;
-    DriverEvent e;
-    while (!arrived && PlatformDriver::WaitEvent(&e)) {
-      if (e.type == kEventUser && e.user.code == kWatchdogCode) break;
-      if (e.type != kEventMouseMotion) continue;
+    WarpPointer(x, y);
+    return PumpUntil([&](const DriverEvent& e) {
+      if (e.type != kEventMouseMotion) return false;
       EventTraverser walk{Event(e)};
       walk.Traverse(document_.get());
-      arrived = e.motion.x == x && e.motion.y == y;
-    }
-    PlatformDriver::RemoveTimer(watchdog);
-    return arrived;
+      return e.motion.x == x && e.motion.y == y;
+    });
   }
 
-  Display* display_ = nullptr;
-  std::unique_ptr<Texture> screen_;
   std::unique_ptr<XuiLoader> loader_;
   StdTagHandler* handler_ = nullptr;  // owned by the loader
   std::unique_ptr<Node> document_;
-  std::unique_ptr<XWindowProbe> probe_;
-  int originX_ = 0, originY_ = 0;
 };
 
 TEST_F(TagsOnScreen, EveryElementIsDrawnWhereTheDocumentPutsIt) {

@@ -3,9 +3,7 @@
 // of its painted pixels, a clear pixel of a picture is a miss, the key is
 // picked on its painted middle.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,19 +20,14 @@
 #include "game/elements/EyeSpySet.h"
 #include "game/elements/Key.h"
 #include "tests/eyespy/SceneFixture.h"
+#include "tests/support/DemoSources.h"
 
 namespace {
 
 class DemoSceneTest : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    char folder[PATH_MAX];
-    ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
-    previous_ = folder;
-    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
-    AddDirectorySource("std");
-    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
-    SetCurrentSource("res");
+    ASSERT_NO_FATAL_FAILURE(demo_.Open());
     game_.reset(new Game);
     game_->BindUi("envs.qve");
     area_ = FindFirst<EyeSpyArea>(game_->GetRoot());
@@ -42,16 +35,14 @@ class DemoSceneTest : public testing::TestWithParam<const char*> {
   }
   void TearDown() override {
     game_.reset();
-    RemoveSource("res");
-    RemoveSource("std");
-    ASSERT_EQ(chdir(previous_.c_str()), 0);
+    demo_.Close();
   }
 
   std::unique_ptr<Game> game_;
   EyeSpyArea* area_ = nullptr;
 
  private:
-  std::string previous_;
+  DemoSources demo_;
 };
 
 // A pixel of the picture whose alpha is (or is not) above zero, in the

@@ -1,9 +1,7 @@
 // The demo environment's side panel, pause screen and dialogs, bound by the
 // game as at start-up.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,20 +29,15 @@
 #include "game/elements/Score.h"
 #include "game/elements/UnpauseHotspot.h"
 #include "platform/audio/AudioDevice.h"
+#include "tests/support/DemoSources.h"
 
 namespace {
 
 class DemoHudTest : public testing::Test {
  protected:
   void SetUp() override {
-    char folder[PATH_MAX];
-    ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
-    previous_ = folder;
     ASSERT_TRUE(AudioDevice::StartWithoutOutput(44100, false));
-    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
-    AddDirectorySource("std");
-    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
-    SetCurrentSource("res");
+    ASSERT_NO_FATAL_FAILURE(demo_.Open());
     game.reset(new Game());
     game->BindUi("envs.qve");
     root = game->GetEnvironmentRoot();
@@ -52,17 +45,15 @@ class DemoHudTest : public testing::Test {
   }
   void TearDown() override {
     game.reset();
-    RemoveSource("res");
-    RemoveSource("std");
+    demo_.Close();
     AudioDevice::Stop();
-    ASSERT_EQ(chdir(previous_.c_str()), 0);
   }
 
   std::unique_ptr<Game> game;
   Node* root = nullptr;
 
  private:
-  std::string previous_;
+  DemoSources demo_;
 };
 
 TEST_F(DemoHudTest, TheSidePanelHasEveryPart) {
@@ -131,17 +122,11 @@ TEST_F(DemoHudTest, TheDialogsOfThePanelHaveTheirOverlaysAndSounds) {
 class DemoPanelDrawTest : public testing::Test {
  protected:
   void SetUp() override {
-    char folder[PATH_MAX];
-    ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
-    previous_ = folder;
     ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1);
     PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
     display_ = PlatformDriver::OpenDisplay(800, 600, 32, 2);
     ASSERT_NE(display_, nullptr);
-    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
-    AddDirectorySource("std");
-    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
-    SetCurrentSource("res");
+    ASSERT_NO_FATAL_FAILURE(demo_.Open());
     game.reset(new Game());
     game->BindUi("envs.qve");
     panel = FindFirst<Pda>(game->GetEnvironmentRoot());
@@ -152,10 +137,8 @@ class DemoPanelDrawTest : public testing::Test {
   void TearDown() override {
     game.reset();
     target.SetSurface(nullptr);
-    RemoveSource("res");
-    RemoveSource("std");
+    demo_.Close();
     PlatformDriver::Shutdown();
-    ASSERT_EQ(chdir(previous_.c_str()), 0);
   }
 
   void Draw() {
@@ -192,7 +175,7 @@ class DemoPanelDrawTest : public testing::Test {
 
  private:
   Display* display_ = nullptr;
-  std::string previous_;
+  DemoSources demo_;
 };
 
 TEST_F(DemoPanelDrawTest, TheClockCaptionIsDrawnAndCountsDown) {

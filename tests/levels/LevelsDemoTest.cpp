@@ -4,9 +4,6 @@
 // and the demo's clock is solved by a drag round its face.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -33,19 +30,14 @@
 #include "game/elements/QuitButton.h"
 #include "game/elements/SceneButton.h"
 #include "game/elements/WinContainer.h"
+#include "tests/support/DemoSources.h"
 
 namespace {
 
 class LevelsDemoTest : public testing::Test {
  protected:
   void SetUp() override {
-    char folder[PATH_MAX];
-    ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
-    previous_ = folder;
-    ASSERT_EQ(chdir(QV_DEMO_GAME_DIR), 0);
-    AddDirectorySource("std");
-    ASSERT_EQ(AddLibrarySource("res", "Resources.dll"), 1);
-    SetCurrentSource("res");
+    ASSERT_NO_FATAL_FAILURE(demo_.Open());
     game_.reset(new Game);
     game_->BindUi("envs.qve");
     root_ = game_->GetEnvironmentRoot();
@@ -55,9 +47,7 @@ class LevelsDemoTest : public testing::Test {
   void TearDown() override {
     if (game_) LevelsTestAccess::SetProfile(*game_, nullptr);  // the test's own
     game_.reset();
-    RemoveSource("res");
-    RemoveSource("std");
-    ASSERT_EQ(chdir(previous_.c_str()), 0);
+    demo_.Close();
   }
 
   // A text of the document: set, and no unresolved "@" key.
@@ -66,7 +56,7 @@ class LevelsDemoTest : public testing::Test {
     EXPECT_NE(text.compare(0, 1, "@"), 0) << what << ": " << text;
   }
 
-  std::string previous_;
+  DemoSources demo_;
   std::unique_ptr<Game> game_;
   Node* root_ = nullptr;
   PlayerProfile profile_;
@@ -129,7 +119,7 @@ TEST_F(LevelsDemoTest, MapHoldsAButtonPerSceneTwoOfThemOverlapping) {
     EXPECT_NE(button->GetFont(2), button->GetFont(3));
     EXPECT_EQ(button->GetOwner(), game_.get());
   }
-  EXPECT_EQ(names, (std::set<std::string>{"cafe", "bar", "garage", "library"}));
+  EXPECT_EQ(names, (std::set<std::string>{"cafe", "bar", "garage", "library", "backyard"}));
   int overlaps = 0;
   for (size_t a = 0; a < places.size(); ++a)
     for (size_t b = a + 1; b < places.size(); ++b) {

@@ -10,28 +10,7 @@
 #include "framework/core/Node.h"
 #include "framework/core/TypeCodes.h"
 #include "game/app/Game.h"
-
-inline Event Motion(int x, int y, bool leftHeld = false) {
-  Event e;
-  e.type = Event::kMouseMotion;
-  e.motion = {0, static_cast<uint8_t>(leftHeld ? 1 : 0), static_cast<uint16_t>(x),
-              static_cast<uint16_t>(y), 0, 0};
-  return e;
-}
-
-inline Event Press(int x, int y, uint8_t button = Event::kButtonLeft) {
-  Event e;
-  e.type = Event::kMouseButtonDown;
-  e.button = {0, button, 1, static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
-  return e;
-}
-
-inline Event Release(int x, int y, uint8_t button = Event::kButtonLeft) {
-  Event e;
-  e.type = Event::kMouseButtonUp;
-  e.button = {0, button, 0, static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
-  return e;
-}
+#include "tests/support/PointerEvents.h"
 
 // Update, render and events all set.
 inline bool Shown(const Node* node) { return node->HasFlags(kFlagsShown); }

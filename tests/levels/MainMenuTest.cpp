@@ -8,6 +8,8 @@
 #include "LevelsTesting.h"
 #include "framework/controls/Image.h"
 #include "framework/controls/Label.h"
+#include "framework/core/Document.h"
+#include "framework/core/InvalidateTraverser.h"
 #include "game/elements/AllButton.h"
 #include "game/elements/GameRandom.h"
 #include "game/elements/ImageFader.h"
@@ -256,6 +258,29 @@ TEST_F(MainMenuTest, FirstSlideStartsFromTheDocumentsPlace) {
   MainMenu bare;
   bare.Update(20.0f);
   EXPECT_EQ(bare.GetSlideTimer(), MainMenu::kFirstSlideWait);
+}
+
+// While the picture waits for its next slide, the menu's frames repaint
+// nothing: the idle main menu leaves the screen alone.
+TEST_F(MainMenuTest, AWaitingPictureRepaintsNothing) {
+  Document root;
+  Image* picture = new Image;
+  picture->SetBounds(227, 120, 40, 30, true);
+  root.AddChild(picture);
+  MainMenu menu;
+  menu.SetImage(MainMenu::kSlidingImage, picture);
+  ASSERT_GT(menu.GetSlideTimer(), 1.0f);
+  InvalidateTraverser first;
+  first.Traverse(&root);
+  root.ClearDirty();
+  for (int frame = 0; frame < 10; ++frame) {
+    menu.Update(0.033f);
+    InvalidateTraverser walk;
+    walk.Traverse(&root);
+    EXPECT_FALSE(root.IsDirty()) << "frame " << frame;
+    root.ClearDirty();
+  }
+  EXPECT_EQ(menu.GetSlideState(), MainMenu::kSlideWaiting);
 }
 
 }  // namespace

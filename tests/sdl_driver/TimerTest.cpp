@@ -70,7 +70,7 @@ TEST_F(DriverTimers, RefusedTimersGetNoId) {
 }
 
 TEST(DriverTimersUnstarted, SdlRefusingATimerAnswersZero) {
-  // Without SDL's timer subsystem SDL_AddTimer refuses.
+  // Without a started driver there are no timers.
   EXPECT_EQ(PlatformDriver::AddTimer(10, Nothing, nullptr, kTimerPeriodic), 0);
 }
 
@@ -144,6 +144,58 @@ TEST_F(DriverTimers, PeepingSelectsOnlyUserEvents) {
   EXPECT_EQ(rest[1].key.keysym.sym, SDLK_b);
   EXPECT_EQ(PlatformDriver::PeepEvents(nullptr, 10, 2, 24), 0);
   EXPECT_EQ(PlatformDriver::PeepEvents(buffer, 0, 2, 24), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A periodic timer whose callback removes itself and starts a one-shot one
+// from the timer thread: neither waits for the other, and the one-shot
+// fires.
+struct Chain {
+  std::atomic<int> id{0};
+  std::atomic<int> ticks{0};
+  TickSource follower;
+};
+
+uint32_t RemoveSelfAndStartFollower(void* argument, uint32_t interval) {
+  Chain* chain = static_cast<Chain*>(argument);
+  if (++chain->ticks == 1) {
+    PlatformDriver::RemoveTimer(chain->id);
+    PlatformDriver::AddTimer(1, PushTick, &chain->follower, kTimerOneShot);
+  }
+  return interval;
+}
+
+TEST_F(DriverTimers, ACallbackMayRemoveItselfAndAddATimer) {
+  Chain chain;
+  chain.follower.code = 41;
+  chain.id = PlatformDriver::AddTimer(1, RemoveSelfAndStartFollower, &chain, kTimerPeriodic);
+  ASSERT_GT(chain.id.load(), 0);
+  DriverEvent e;
+  ASSERT_EQ(PlatformDriver::WaitEvent(&e), 1);
+  EXPECT_EQ(e.type, kEventUser);
+  EXPECT_EQ(e.user.code, 41);
+  EXPECT_EQ(chain.ticks.load(), 1);
+  EXPECT_EQ(chain.follower.calls.load(), 1);
+}
+
+// Shutting the driver down with timers running ends them: none fires
+// afterwards, and a new start has timers again.
+TEST(DriverTimersRestart, ShutdownEndsRunningTimersAndAStartBringsThemBack) {
+  ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1);
+  TickSource source;
+  ASSERT_GT(PlatformDriver::AddTimer(1, PushTick, &source, kTimerPeriodic), 0);
+  while (source.calls.load() == 0) SDL_Delay(1);
+  PlatformDriver::Shutdown();
+  int calls = source.calls.load();
+  SDL_Delay(20);
+  EXPECT_EQ(source.calls.load(), calls);
+  EXPECT_EQ(PlatformDriver::AddTimer(1, Nothing, nullptr, kTimerPeriodic), 0);
+  ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1);
+  EXPECT_GT(PlatformDriver::AddTimer(1, Nothing, nullptr, kTimerPeriodic), 0);
+  PlatformDriver::Shutdown();
 }
 
 }  // namespace

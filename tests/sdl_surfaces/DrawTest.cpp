@@ -176,6 +176,51 @@ TEST_F(DrawTest, BlendedBlitsCompositeAlphaAndHonourTheSurfaceAlpha) {
   }
 }
 
+// A source with its alpha in the top byte onto a screen-like target without
+// alpha (a picture fading in on the screen) gives exactly the integer blend
+// of each channel, for every source alpha, at several surface alphas below
+// opaque (opaque ones are SDL's own blits), with red and blue in either
+// place.
+TEST_F(DrawTest, BlendsOntoAnOpaqueScreenAreExactForEveryAlpha) {
+  struct Layout {
+    const char* what;
+    uint32_t r, g, b;
+  } layouts[] = {{"red high", 0xFF0000, 0xFF00, 0xFF}, {"red low", 0xFF, 0xFF00, 0xFF0000}};
+  const uint8_t kSource[3] = {250, 3, 129}, kTarget[3] = {17, 240, 96};
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.what);
+    DriverSurface* source = Keep(ops().CreateSurface(256, 1, 32, layout.r, layout.g, layout.b, 0xFF000000));
+    DriverSurface* target = Keep(ops().CreateSurface(256, 1, 32, layout.r, layout.g, layout.b, 0));
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(target, nullptr);
+    for (int x = 0; x < 256; ++x) {
+      SDL_Rect r = {int16_t(x), 0, 1, 1};
+      SDL_FillRect(source->native, &r,
+                   SDL_MapRGBA(source->native->format, kSource[0], kSource[1], kSource[2], uint8_t(x)));
+    }
+    for (int surfaceAlpha : {254, 200, 77, 1}) {
+      SCOPED_TRACE(surfaceAlpha);
+      SDL_FillRect(target->native, nullptr,
+                   SDL_MapRGB(target->native->format, kTarget[0], kTarget[1], kTarget[2]));
+      source->alpha = uint8_t(surfaceAlpha);
+      ops().SetRenderTarget(target);
+      ops().EnableStates(kStateTextured | kStateUnscaled | kStateTextureAlpha);
+      ops().BindTexture(source);
+      DrawCommand command = Blit(0, 0, 0, 0, 256, 1);
+      ops().DrawPrimitive(&command);
+      for (int x = 0; x < 256; ++x) {
+        const uint32_t a = uint32_t(x) * uint32_t(surfaceAlpha) / 255;
+        Uint8 got[3];
+        SDL_GetRGB(Pixel(target->native, x, 0), target->native->format, &got[0], &got[1], &got[2]);
+        for (int c = 0; c < 3; ++c) {
+          const uint32_t want = (kSource[c] * a + kTarget[c] * (255 - a)) / 255;
+          ASSERT_EQ(got[c], want) << "alpha " << x << " channel " << c;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DrawTest, ScaledBlitShrinksTheTextureToTheSourceSize) {
   ops().EnableStates(kStateTextured);
   ops().BindTexture(texture_);

@@ -29,7 +29,7 @@
 #include "platform/clipboard/Clipboard.h"
 #include "tests/app/ScopedEnv.h"
 #include "tests/app/TempFolder.h"
-#include "tests/support/XvfbTestProgram.h"
+#include "tests/support/ScreenWindow.h"
 
 // Xlib's names that would clash with the game's classes.
 #define Cursor XlibCursor
@@ -38,6 +38,10 @@
 #define Region XlibRegion
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+// The window probe takes back Xlib's constants; the other client uses them.
+#define None 0L
+#define True 1
+#define False 0
 
 namespace {
 
@@ -50,18 +54,6 @@ const char kDefaultTable[] =
     "<qvx:hscorerow x=\"0\" y=\"0\" w=\"800\" h=\"50\" name=\"Fixture B\" score=\"300\" "
     "rank=\"1\" time=\"99.000000\" keys=\"1\" gender=\"female\" />\n"
     "</xui>\n";
-
-void FillParams(void*, WindowParams* p) {
-  p->width = 800;
-  p->height = 600;
-  p->bitsPerPixel = 32;
-  p->reserved = 2;
-  p->backgroundRed = 0;
-  p->backgroundGreen = 0;
-  p->backgroundBlue = 0;
-  p->caption = "textentry";
-  p->centred = 0;
-}
 
 std::string XmlEscape(const std::string& text) {
   std::string out;
@@ -180,7 +172,7 @@ ino_t Inode(const std::string& path) {
   return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
-class TextEntryOnScreen : public testing::Test {
+class TextEntryOnScreen : public ScreenWindowTest {
  protected:
   void SetUp() override {
     ASSERT_NE(TestXServer(), nullptr);
@@ -210,17 +202,11 @@ class TextEntryOnScreen : public testing::Test {
     SetCurrentSource("fixture");
     data_.reset(new ScopedEnv("XDG_DATA_HOME", (user_.path() + "xdg").c_str()));
 
-    ASSERT_EQ(PlatformDriver::Init("BESTPERF", ""), 1);
-    PlatformDriver::SetWindowParamsCallback(FillParams, nullptr);
-    ASSERT_NE(PlatformDriver::OpenDisplay(800, 600, 32, kDisplayWindowed | kDisplayStartShown),
-              nullptr);
-    screen_.reset(new Texture(PlatformDriver::GetRenderTarget()));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow("textentry"));
   }
   void TearDown() override {
-    screen_.reset();
     ClipboardShutdown();
-    PlatformDriver::SetWindowParamsCallback(nullptr, nullptr);
-    PlatformDriver::Shutdown();
+    CloseWindow();
     RemoveSource("fixture");
     if (chdir(oldFolder_.c_str()) != 0) std::perror("chdir");
   }
@@ -233,7 +219,6 @@ class TextEntryOnScreen : public testing::Test {
   TempFolder user_;
   std::unique_ptr<ScopedEnv> data_;
   std::string oldFolder_;
-  std::unique_ptr<Texture> screen_;
 };
 
 TEST_F(TextEntryOnScreen, PasteCopyAndTheHighScoreFile) {

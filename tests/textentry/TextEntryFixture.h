@@ -5,23 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "FontStrip.h"
-#include "RecordingDriver.h"
+#include "RecordingScreen.h"
 #include "framework/core/Event.h"
-#include "framework/render/Canvas.h"
-#include "framework/render/Font.h"
-#include "framework/render/Texture.h"
+#include "tests/support/PointerEvents.h"
 
-class TextEntryFixture : public testing::Test {
+class TextEntryFixture : public RecordingScreen {
  protected:
   static const int kGlyphWidth = 10;
 
   void SetUp() override {
-    target.SetSurface(driver.NewSurface(800, 600));
+    RecordingScreen::SetUp();
     std::string set;
     for (char c = '!'; c <= '~'; ++c) set += c;
     const int count = static_cast<int>(set.size());
@@ -31,22 +27,6 @@ class TextEntryFixture : public testing::Test {
     font.SetTexture(&glyphs);
     font.SetCharacterSet(set.c_str());
     font.SetSpaceWidth(kGlyphWidth);
-  }
-
-  Texture* MakeTexture(int w, int h) {
-    textures.emplace_back(new Texture());
-    textures.back()->SetSurface(driver.NewSurface(w, h));
-    return textures.back().get();
-  }
-
-  // Draws the control into a fresh canvas; answers what reached the driver.
-  template <typename C>
-  std::vector<RecordedDraw> DrawAlone(C& control) {
-    driver.draws.clear();
-    Canvas canvas(&target);
-    canvas.SetClip(0, 0, 800, 600);
-    control.Draw(&canvas);
-    return driver.draws;
   }
 
   static Event Key(uint32_t symbol, uint32_t modifiers = 0, uint8_t character = 0) {
@@ -66,29 +46,4 @@ class TextEntryFixture : public testing::Test {
     uint32_t symbol = (c >= 'A' && c <= 'Z') ? uint32_t(c - 'A' + 'a') : uint32_t(uint8_t(c));
     return Key(symbol, modifiers, static_cast<uint8_t>(c));
   }
-  static Event Motion(int x, int y, bool held) {
-    Event e;
-    e.type = Event::kMouseMotion;
-    e.motion = {0, static_cast<uint8_t>(held ? 1 : 0), static_cast<uint16_t>(x),
-                static_cast<uint16_t>(y), 0, 0};
-    return e;
-  }
-  static Event Press(int x, int y, uint8_t button = Event::kButtonLeft) {
-    Event e;
-    e.type = Event::kMouseButtonDown;
-    e.button = {0, button, 1, static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
-    return e;
-  }
-  static Event Release(int x, int y, uint8_t button = Event::kButtonLeft) {
-    Event e;
-    e.type = Event::kMouseButtonUp;
-    e.button = {0, button, 0, static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
-    return e;
-  }
-
-  RecordingDriver driver;
-  Texture target;
-  Texture glyphs;
-  Font font;
-  std::vector<std::unique_ptr<Texture>> textures;
 };
