@@ -90,8 +90,11 @@ const SceneObject* SceneLayout::Find(const std::string& id) const {
   return nullptr;
 }
 
+// The layout file the scene generator writes beside the scene: the
+// background, the key and every object with its rectangle and a click
+// point opaque in it and in nothing else.
 bool LoadSceneLayout(const std::string& scene, SceneLayout* out, std::string* error) {
-  std::string path = std::string(QV_DEMO_SOURCE_DIR) + "/documents/scene_" + scene + ".qvl";
+  std::string path = std::string(QV_DEMO_LAYOUT_DIR) + "/scene_" + scene + ".layout";
   std::string text = ReadWhole(path);
   if (text.empty()) {
     *error = "cannot read " + path;
@@ -99,86 +102,41 @@ bool LoadSceneLayout(const std::string& scene, SceneLayout* out, std::string* er
   }
   SceneLayout layout;
   layout.name = scene;
-  std::map<std::string, std::string> textures;
-  for (const std::string& t : Elements(text, "texture")) {
-    textures[Attribute(t, "id")] = Attribute(t, "uri");
+  layout.background = "scene_" + scene + "_bg.jpg";
+  size_t start = 0;
+  bool haveBackground = false;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    char id[128];
+    int set, x, y, w, h, cx, cy;
+    if (std::sscanf(line.c_str(), "background %d %d %d %d", &x, &y, &w, &h) == 4) {
+      layout.backgroundX = x;
+      layout.backgroundY = y;
+      haveBackground = true;
+    } else if (std::sscanf(line.c_str(), "key %d %d %d %d %d %d", &x, &y, &w, &h, &cx, &cy) == 6) {
+      layout.keyX = x;
+      layout.keyY = y;
+      layout.keyW = w;
+      layout.keyH = h;
+    } else if (std::sscanf(line.c_str(), "object %127s %d %d %d %d %d %d %d", id, &set, &x, &y, &w,
+                           &h, &cx, &cy) == 8) {
+      SceneObject o;
+      o.id = id;
+      o.x = x;
+      o.y = y;
+      o.w = w;
+      o.h = h;
+      o.clickX = cx;
+      o.clickY = cy;
+      layout.objects.push_back(o);
+    }
   }
-  std::vector<std::pair<SceneObject, Picture>> pictures;
-  size_t objectsAt = text.find("<qvx:eyespyobjects");
-  std::vector<std::string> images = Elements(text.substr(objectsAt), "image");
-  if (objectsAt == std::string::npos || images.empty()) {
-    *error = "no background in " + path;
+  if (!haveBackground || layout.objects.empty()) {
+    *error = "no background or no objects in " + path;
     return false;
-  }
-  layout.background = textures[Attribute(images[0], "tex")];
-  layout.backgroundX = std::atoi(Attribute(images[0], "x").c_str());
-  layout.backgroundY = std::atoi(Attribute(images[0], "y").c_str());
-  for (const std::string& e : Elements(text, "qvx:eyespyimage")) {
-    SceneObject o;
-    o.id = Attribute(e, "id");
-    o.x = std::atoi(Attribute(e, "x").c_str());
-    o.y = std::atoi(Attribute(e, "y").c_str());
-    Picture p = LoadDemoPicture(textures[Attribute(e, "tex")]);
-    if (p.empty()) {
-      *error = "cannot read the picture of " + o.id;
-      return false;
-    }
-    o.w = p.width;
-    o.h = p.height;
-    pictures.emplace_back(o, p);
-  }
-  std::vector<std::string> keys = Elements(text, "qvx:key");
-  if (!keys.empty()) {
-    Picture p = LoadDemoPicture(textures[Attribute(keys[0], "tex")]);
-    layout.keyX = std::atoi(Attribute(keys[0], "x").c_str());
-    layout.keyY = std::atoi(Attribute(keys[0], "y").c_str());
-    layout.keyW = p.width;
-    layout.keyH = p.height;
-  }
-  auto opaqueIn = [&](size_t i, int x, int y) {
-    const SceneObject& o = pictures[i].first;
-    if (x < o.x || y < o.y || x >= o.x + o.w || y >= o.y + o.h) return false;
-    return pictures[i].second.Alpha(x - o.x, y - o.y) > 200;
-  };
-  auto coveredByOther = [&](size_t i, int x, int y) {
-    for (size_t j = 0; j < pictures.size(); ++j) {
-      const SceneObject& o = pictures[j].first;
-      if (j != i && x >= o.x - 2 && y >= o.y - 2 && x < o.x + o.w + 2 && y < o.y + o.h + 2) {
-        return true;
-      }
-    }
-    return x >= layout.keyX - 2 && y >= layout.keyY - 2 && x < layout.keyX + layout.keyW + 2 &&
-           y < layout.keyY + layout.keyH + 2;
-  };
-  // The click point: the opaque pixel with the most opaque neighbours,
-  // nearest the middle, outside every other object's rectangle.
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    SceneObject o = pictures[i].first;
-    int best = -1;
-    long bestDistance = 0;
-    for (int y = o.y; y < o.y + o.h; ++y) {
-      for (int x = o.x; x < o.x + o.w; ++x) {
-        if (x >= 800 || y >= 600 || coveredByOther(i, x, y)) continue;
-        int solid = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) solid += opaqueIn(i, x + dx, y + dy) ? 1 : 0;
-        }
-        if (solid < 9) continue;
-        long distance = long(x - (o.x + o.w / 2)) * (x - (o.x + o.w / 2)) +
-                        long(y - (o.y + o.h / 2)) * (y - (o.y + o.h / 2));
-        if (best < 0 || distance < bestDistance) {
-          best = 1;
-          bestDistance = distance;
-          o.clickX = x;
-          o.clickY = y;
-        }
-      }
-    }
-    if (best < 0) {
-      *error = "no point finds " + o.id + " alone";
-      return false;
-    }
-    layout.objects.push_back(o);
   }
   // Empty scenery: a background point far from every object and the key.
   for (int y = 40; y < 560 && layout.emptyX < 0; y += 10) {
@@ -331,18 +289,22 @@ bool LoadDialogLayout(int number, DialogLayout* out, std::string* error) {
 std::vector<std::vector<std::string>> LoadSceneSets(const std::string& scene) {
   std::vector<std::vector<std::string>> sets;
   std::string text =
-      ReadWhole(std::string(QV_DEMO_SOURCE_DIR) + "/documents/scene_" + scene + ".qvl");
-  for (const std::string& e : Elements(text, "qvx:eyespyset")) {
+      ReadWhole(std::string(QV_DEMO_LAYOUT_DIR) + "/scene_" + scene + ".layout");
+  std::regex line("(^|\n)set \\d+ \\S+ ([^\n]+)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), line);
+       it != std::sregex_iterator(); ++it) {
+    std::string list = (*it)[2].str();
     std::vector<std::string> ids;
-    std::string list = Attribute(e, "objects");
-    size_t start = 0;
-    while (start <= list.size()) {
-      size_t comma = list.find(',', start);
+    size_t from = 0;
+    while (from <= list.size()) {
+      size_t comma = list.find(',', from);
       if (comma == std::string::npos) comma = list.size();
-      if (comma > start) ids.push_back(list.substr(start, comma - start));
-      start = comma + 1;
+      if (comma > from) ids.push_back(list.substr(from, comma - from));
+      from = comma + 1;
     }
     sets.push_back(ids);
   }
+  // A visit lists ten sets: the first ten of the playlist.
+  if (sets.size() > 10) sets.resize(10);
   return sets;
 }
