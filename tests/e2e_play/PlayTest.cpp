@@ -578,7 +578,18 @@ class PlayGame : public Play {
   void EnterScene(const SceneLayout& s, const std::vector<std::vector<std::string>>& sets,
                   int buttonX, int buttonY, bool first) {
     const std::string& scene = s.name;
-    ClickButton(buttonX, buttonY);
+    // A scene button takes a press once a frame has marked it hovered: on a
+    // slow run the player clicks again when the scene does not come.
+    const Picture& bg = Demo(s.background);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      ClickButton(buttonX, buttonY);
+      bool came = Poll([&] {
+        ScreenShot shot = player_->Capture();
+        return DialogShown(shot, 52) ||
+               Shows(shot, bg, s.backgroundX, s.backgroundY, s.emptyX - 20, s.emptyY - 20, 40, 40);
+      }, 6000);
+      if (came) break;
+    }
     if (first) {
       ASSERT_TRUE(CloseDialog("4-tutorial-" + scene, 52, 336));
     }
