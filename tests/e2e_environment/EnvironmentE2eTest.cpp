@@ -41,9 +41,9 @@ class EnvironmentOnScreen : public ScreenWindowTest {
     demo_.Close();
   }
 
-  void Draw(Game& game) {
+  void Draw(Game& game, float seconds = 0.0f) {
     game.GetRoot()->InvalidateAll();
-    game.Frame(screen_.get(), 0.0f, nullptr);
+    game.Frame(screen_.get(), seconds, nullptr);
     PlatformDriver::Flip(display_);
   }
 
@@ -74,9 +74,14 @@ TEST_F(EnvironmentOnScreen, TheMainMenuIsBoundAndDrawnFromTheDemoLibrary) {
   ASSERT_NE(backdrop, nullptr);
   ASSERT_NE(backdrop->GetTexture(), nullptr);
 
+  // Screens start hidden: the main menu comes with its mode, faded in.
+  EXPECT_FALSE(menu->HasFlags(kFlagRender));
+  game.SetMode(Game::kModeMainMenu);
+  for (int i = 0; i < 200 && game.IsTransitionRunning(); ++i) Draw(game, 0.1f);
+  EXPECT_FALSE(game.IsTransitionRunning());
   Draw(game);
-  // The backdrop's own pixels reach the screen at points across it.
-  const struct { int x, y; } points[] = {{20, 20}, {400, 120}, {560, 200}, {700, 400}, {100, 590}};
+  // The backdrop's own pixels reach the screen at points clear of its buttons.
+  const struct { int x, y; } points[] = {{150, 100}, {650, 200}, {700, 400}, {100, 590}, {560, 590}};
   for (const auto& p : points) {
     SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
     EXPECT_EQ(Pixel(p.x, p.y), TexturePixel(*backdrop->GetTexture(), p.x, p.y));
