@@ -9,18 +9,10 @@
 #include <map>
 #include <regex>
 
+#include "tests/support/ProgramFiles.h"
+
 namespace {
 
-std::string ReadWhole(const std::string& path) {
-  FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return std::string();
-  std::string text;
-  char block[4096];
-  size_t got;
-  while ((got = std::fread(block, 1, sizeof block, in)) > 0) text.append(block, got);
-  std::fclose(in);
-  return text;
-}
 
 // The value of one attribute in an element's text, empty when missing.
 std::string Attribute(const std::string& element, const char* name) {
@@ -95,7 +87,7 @@ const SceneObject* SceneLayout::Find(const std::string& id) const {
 // point opaque in it and in nothing else.
 bool LoadSceneLayout(const std::string& scene, SceneLayout* out, std::string* error) {
   std::string path = std::string(QV_DEMO_LAYOUT_DIR) + "/scene_" + scene + ".layout";
-  std::string text = ReadWhole(path);
+  std::string text = ReadText(path);
   if (text.empty()) {
     *error = "cannot read " + path;
     return false;
@@ -208,7 +200,7 @@ bool LoadDialogLayout(int number, DialogLayout* out, std::string* error) {
   char file[64];
   std::snprintf(file, sizeof file, "/envs/dialogs/%02d.xml", number);
   std::string path = std::string(QV_DEMO_SOURCE_DIR) + file;
-  std::string text = ReadWhole(path);
+  std::string text = ReadText(path);
   std::vector<std::string> dialogs = Elements(text, "qvx:leavedialog");
   if (dialogs.empty()) {
     *error = "no dialog in " + path;
@@ -289,7 +281,7 @@ bool LoadDialogLayout(int number, DialogLayout* out, std::string* error) {
 std::vector<std::vector<std::string>> LoadSceneSets(const std::string& scene) {
   std::vector<std::vector<std::string>> sets;
   std::string text =
-      ReadWhole(std::string(QV_DEMO_LAYOUT_DIR) + "/scene_" + scene + ".layout");
+      ReadText(std::string(QV_DEMO_LAYOUT_DIR) + "/scene_" + scene + ".layout");
   std::regex line("(^|\n)set \\d+ \\S+ ([^\n]+)");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), line);
        it != std::sregex_iterator(); ++it) {

@@ -22,47 +22,12 @@
 
 #include "DemoData.h"
 #include "XPlayer.h"
+#include "tests/support/ProgramFiles.h"
 #include "tests/support/XvfbServer.h"
 
 namespace {
 
 const char kTitle[] = "Quorvane - Velmarch";
-
-std::string MakeFolder(const std::string& pattern) {
-  std::string path = pattern;
-  char* made = mkdtemp(&path[0]);
-  return made ? std::string(made) + "/" : std::string();
-}
-
-bool CopyFile(const std::string& from, const std::string& to) {
-  FILE* in = std::fopen(from.c_str(), "rb");
-  if (!in) return false;
-  FILE* out = std::fopen(to.c_str(), "wb");
-  if (!out) {
-    std::fclose(in);
-    return false;
-  }
-  char block[65536];
-  size_t got;
-  bool ok = true;
-  while ((got = std::fread(block, 1, sizeof block, in)) > 0) {
-    ok = ok && std::fwrite(block, 1, got, out) == got;
-  }
-  std::fclose(in);
-  ok = std::fclose(out) == 0 && ok;
-  return ok && chmod(to.c_str(), 0755) == 0;
-}
-
-std::string ReadText(const std::string& path) {
-  FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return std::string();
-  std::string text;
-  char block[4096];
-  size_t got;
-  while ((got = std::fread(block, 1, sizeof block, in)) > 0) text.append(block, got);
-  std::fclose(in);
-  return text;
-}
 
 bool HaveXvfb() {
   return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
@@ -383,7 +348,6 @@ class PlayGame : public Play {
     ASSERT_TRUE(WaitFor("1-menu", MenuShown(), 6000)) << "the click did not skip the last logo";
     ASSERT_TRUE(Settled("1-menu-settled", MenuShown()));
   }
-
 
   // The menu's backdrop, fully faded in, both below the choices and where
   // the last logo has its title.
