@@ -20,7 +20,7 @@
 
 namespace {
 
-// Waits for an event of `type` for `window`; false when none comes (so a
+// Blocks until an event of `type` reaches `window`; false when none comes (so a
 // broken clipboard fails the test instead of hanging it).
 bool WaitForEvent(Display* display, Window window, int type, XEvent* out) {
   for (int round = 0; round < 500; ++round) {

@@ -60,7 +60,7 @@ class DriverOnX : public ::testing::Test {
     return d;
   }
 
-  // Waits for a window-system message; a watchdog timer ends the wait.
+  // Blocks until a window-system message comes; a watchdog timer ends the wait.
   bool WaitForMessage(uint32_t message, DriverEvent* out) {
     int watchdog = PlatformDriver::AddTimer(5000, PushTimeout, nullptr, kTimerOneShot);
     bool found = false;

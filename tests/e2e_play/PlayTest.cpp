@@ -256,7 +256,7 @@ class Play : public testing::Test {
     return lit;
   }
 
-  // Waits for dialog n and presses its button with this command value.
+  // Awaits dialog n and presses its button with this command value.
   bool CloseDialog(const std::string& step, int n, int value) {
     if (!Settled(step, DialogOpen(n))) return false;
     int cx = 0, cy = 0;
