@@ -5,7 +5,10 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "driver/PlatformDriver.h"
@@ -15,12 +18,21 @@
 #include "framework/render/Cursor.h"
 #include "framework/render/Texture.h"
 #include "game/app/Game.h"
+#include "game/elements/PlayerProfile.h"
+#include "framework/core/Event.h"
 #include "game/app/GameFinders.h"
+#include "game/elements/AllButton.h"
 #include "game/elements/LeaveDialog.h"
 #include "game/elements/MainMenu.h"
 #include "platform/audio/AudioDevice.h"
 #include "tests/support/ScreenWindow.h"
 #include "tests/support/DemoSources.h"
+
+// Sets the profile the game plays with.
+class DemoGameAccess {
+ public:
+  static void SetProfile(Game& game, PlayerProfile* profile) { game.profile_ = profile; }
+};
 
 namespace {
 
@@ -98,6 +110,115 @@ TEST_F(EnvironmentOnScreen, TheMainMenuIsBoundAndDrawnFromTheDemoLibrary) {
   EXPECT_EQ(game.GetEnvironmentRoot(), nullptr);
   EXPECT_EQ(game.GetWindowedModeButton(), nullptr);
   EXPECT_EQ(game.GetRoot()->GetChildCount(), 0);
+}
+
+// The first object of a scene's layout file that is a set of its own: its
+// rectangle and the point opaque in it and in no other object.
+bool LoneObject(const std::string& scene, Rect* place, int* clickX, int* clickY) {
+  std::ifstream in(std::string(QV_DEMO_LAYOUT_DIR) + "/scene_" + scene + ".layout");
+  struct Object {
+    int set;
+    Rect place;
+    int x, y;
+  };
+  std::vector<Object> objects;
+  std::map<int, int> perSet;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string kind, id;
+    Object o;
+    if (!(words >> kind) || kind != "object") continue;
+    if (words >> id >> o.set >> o.place.x >> o.place.y >> o.place.width >> o.place.height >> o.x >> o.y) {
+      objects.push_back(o);
+      ++perSet[o.set];
+    }
+  }
+  for (const Object& o : objects)
+    if (perSet[o.set] == 1) {
+      *place = o.place;
+      *clickX = o.x;
+      *clickY = o.y;
+      return true;
+    }
+  return false;
+}
+
+// Counts the pixels of a region that differ between two grabs.
+int Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
+// A demo scene entered in its mode: a click on an object's point finds it
+// (it rises out of the picture), a click on a clear corner shows the miss.
+TEST_F(EnvironmentOnScreen, ASceneFindsAnObjectAndShowsAMiss) {
+  Rect object;
+  int clickX = 0, clickY = 0;
+  ASSERT_TRUE(LoneObject("cafe", &object, &clickX, &clickY));
+  Game game;
+  game.LoadEnvironment();
+  ASSERT_NE(game.GetEnvironmentRoot(), nullptr);
+  PlayerProfile profile;
+  DemoGameAccess::SetProfile(game, &profile);
+  game.LoadSceneByName("cafe");
+  game.SetMode(Game::kModeEyeSpy);
+  // The fade-in, then the list's own fade (command 163) and the notices.
+  for (int i = 0; i < 300 && game.IsTransitionRunning(); ++i) Draw(game, 0.05f);
+  for (int i = 0; i < 60; ++i) Draw(game, 0.05f);
+  ASSERT_EQ(game.GetMode(), Game::kModeEyeSpy);
+
+  auto grab = [this](int x, int y, int w, int h) {
+    std::vector<uint32_t> pixels;
+    for (int j = 0; j < h; j += 2)
+      for (int i = 0; i < w; i += 2) pixels.push_back(Pixel(x + i, y + j));
+    return pixels;
+  };
+  auto click = [&game](int x, int y) {
+    for (uint32_t type : {Event::kMouseMotion, Event::kMouseButtonDown, Event::kMouseButtonUp}) {
+      Event e;
+      e.type = type;
+      if (type == Event::kMouseMotion) {
+        e.motion.x = uint16_t(x);
+        e.motion.y = uint16_t(y);
+      } else {
+        e.button.button = Event::kButtonLeft;
+        e.button.x = uint16_t(x);
+        e.button.y = uint16_t(y);
+      }
+      game.DispatchEvent(e);
+    }
+  };
+  // The first scene's tutorial notice closes by its button.
+  ASSERT_NE(game.GetDialog(52), nullptr);
+  if (Node* notice = game.GetDialog(52)->GetOverlay()) {
+    if (notice->HasFlags(kFlagRender)) {
+      AllButton* ok = FindFirst<AllButton>(notice);
+      ASSERT_NE(ok, nullptr);
+      Rect b;
+      ok->GetBounds(b, true);
+      click(b.x + b.width / 2, b.y + b.height / 2);
+      for (int i = 0; i < 300 && game.IsTransitionRunning(); ++i) Draw(game, 0.05f);
+      for (int i = 0; i < 20; ++i) Draw(game, 0.05f);
+    }
+  }
+  // A find: the picture rises out of its place and the scenery shows there.
+  const std::vector<uint32_t> placeBefore = grab(object.x, object.y, object.width, object.height);
+  click(clickX, clickY);
+  for (int i = 0; i < 40; ++i) Draw(game, 0.05f);
+  const std::vector<uint32_t> placeAfter = grab(object.x, object.y, object.width, object.height);
+  EXPECT_GT(Changed(placeBefore, placeAfter), 20);
+
+  // A clear corner of the object's rectangle is scenery: a miss, whose
+  // effect is drawn where the click was.
+  const int missX = object.x, missY = object.y;
+  const std::vector<uint32_t> before = grab(missX - 20, missY - 20, 40, 40);
+  click(missX, missY);
+  Draw(game, 0.05f);
+  Draw(game, 0.05f);
+  const std::vector<uint32_t> after = grab(missX - 20, missY - 20, 40, 40);
+  EXPECT_GT(Changed(before, after), 5);
+  DemoGameAccess::SetProfile(game, nullptr);
 }
 
 }  // namespace
