@@ -519,6 +519,24 @@ struct Screen {
   }
 };
 
+// Makes the fixture, opens the screen on the counting driver and loads the
+// fixture document into the screen, printing the program's heading; null
+// (after saying why) when the document does not load.
+inline Display* StartFixtureScreen(const char* title, Fixture* fixture, Screen* screen) {
+  *fixture = MakeFixture();
+  UseFixtureFolder(*fixture);
+  Display* display = OpenScreen();
+  InstallCounter();
+  screen->BindScreen();
+  if (!screen->Load(fixture->document)) {
+    std::fprintf(stderr, "the fixture document did not load\n");
+    return nullptr;
+  }
+  std::printf("%s (video driver %s, 800x600x%d)\n", title, VideoDriverName(),
+              display->sdlScreen->format->BitsPerPixel);
+  return display;
+}
+
 // ---- memory ----------------------------------------------------------------
 
 // Resident set size in bytes, from /proc/self/statm.

@@ -39,18 +39,10 @@ void MouseTo(Document* root, int x, int y) {
 }  // namespace
 
 int main() {
-  Fixture fixture = MakeFixture();
-  UseFixtureFolder(fixture);
-  Display* display = OpenScreen();
-  InstallCounter();
+  Fixture fixture;
   Screen screen;
-  screen.BindScreen();
-  if (!screen.Load(fixture.document)) {
-    std::fprintf(stderr, "the fixture document did not load\n");
-    return 2;
-  }
-  std::printf("frame (video driver %s, 800x600x%d)\n", VideoDriverName(),
-              display->sdlScreen->format->BitsPerPixel);
+  Display* display = StartFixtureScreen("frame", &fixture, &screen);
+  if (!display) return 2;
   Image* pointer = screen.Find<Image>("pointer");
   Label* score = screen.Find<Label>("label0");
   if (!pointer || !score) {

@@ -10,18 +10,10 @@
 using namespace bench;
 
 int main() {
-  Fixture fixture = MakeFixture();
-  UseFixtureFolder(fixture);
-  Display* display = OpenScreen();
-  InstallCounter();
+  Fixture fixture;
   Screen screen;
-  screen.BindScreen();
-  if (!screen.Load(fixture.document)) {
-    std::fprintf(stderr, "the fixture document did not load\n");
-    return 2;
-  }
-  std::printf("repaint (video driver %s, 800x600x%d)\n", VideoDriverName(),
-              display->sdlScreen->format->BitsPerPixel);
+  Display* display = StartFixtureScreen("repaint", &fixture, &screen);
+  if (!display) return 2;
 
   auto repaint = [&] {
     screen.root.InvalidateAll();
