@@ -259,6 +259,9 @@ class Game {
   void UpdateCursor();
   // The hover highlight of the map's scene buttons; run first in every frame.
   void UpdateHover();
+  // The same from a pointer event's point in the coordinates of a scene
+  // button's parent; nothing unless that parent is the map.
+  void UpdateHoverAt(const Node* parent, Point local);
   // Hover states of a container's buttons from the pointer position.
   void UpdateButtonHover(Node* container);
   // True when check is false or node is null; otherwise whether the node and
@@ -649,6 +652,9 @@ class Game {
   // After the time ran out: the level's scenes and found records are
   // forgotten.
   void RestartLevelAfterTimeUp();
+  // Marks the top-most map scene button at a point in the map's
+  // coordinates as hovered and every other one not.
+  void HoverSceneButtonAt(Point inMap);
 
   // Commands:
  public:

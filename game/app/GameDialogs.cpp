@@ -188,20 +188,31 @@ void Game::UpdateCursor() {
 }
 
 void Game::UpdateHover() {
-  if (!cursor_ || !cursorEnabled_ || transitionKind_ != kTransitionNone) return;
-  if (mode_ != kModeMap || !map_) return;
+  if (!cursor_) return;
   Point pointer = cursor_->GetMousePosition();
   // The scene buttons' bounds are in the map's coordinates.
-  const Point origin = ContainerOrigin(map_);
-  pointer.x -= origin.x;
-  pointer.y -= origin.y;
+  if (map_) {
+    const Point origin = ContainerOrigin(map_);
+    pointer.x -= origin.x;
+    pointer.y -= origin.y;
+  }
+  HoverSceneButtonAt(pointer);
+}
+
+void Game::UpdateHoverAt(const Node* parent, Point local) {
+  if (parent && parent == map_) HoverSceneButtonAt(local);
+}
+
+void Game::HoverSceneButtonAt(Point inMap) {
+  if (!cursor_ || !cursorEnabled_ || transitionKind_ != kTransitionNone) return;
+  if (mode_ != kModeMap || !map_) return;
   GameHitTester tester;
   bool found = false;
   for (int32_t i = map_->GetChildCount() - 1; i >= 0; --i) {
     Control* child = map_->GetChild(i);
     if (!child || !child->IsA(kTypeSceneButton)) continue;
     SceneButton* button = static_cast<SceneButton*>(child);
-    bool hovered = !found && tester.Find(button, pointer.x, pointer.y, -1) != nullptr;
+    bool hovered = !found && tester.Find(button, inMap.x, inMap.y, -1) != nullptr;
     if (hovered) found = true;
     button->SetHovered(hovered);
   }

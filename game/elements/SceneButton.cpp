@@ -5,6 +5,7 @@
 
 #include "framework/controls/Image.h"
 #include "framework/controls/Label.h"
+#include "framework/core/Event.h"
 #include "framework/render/Cursor.h"
 #include "framework/render/Font.h"
 #include "game/app/Game.h"
@@ -127,7 +128,32 @@ bool SceneButton::UpdateCursor(Cursor* cursor) {
 }
 
 bool SceneButton::HandleEvent(const Event& event) {
-  return hovered_ ? Button::HandleEvent(event) : false;
+  // The hover follows the pointer's own events as well as the frame, so a
+  // press right after a single move is not lost before the next frame.
+  int32_t x = 0, y = 0;
+  const bool press = event.type == Event::kMouseButtonDown;
+  if (event.type == Event::kMouseMotion) {
+    x = event.motion.x;
+    y = event.motion.y;
+  } else if (press || event.type == Event::kMouseButtonUp) {
+    x = event.button.x;
+    y = event.button.y;
+  } else {
+    return hovered_ ? Button::HandleEvent(event) : false;
+  }
+  if (owner_) owner_->UpdateHoverAt(GetParent(), Point(x, y));
+  if (!hovered_) return false;
+  // A press under a pointer that has not moved since the button became
+  // hovered first takes the hover look the move would have given.
+  if (press && GetState() == kNormal) {
+    Event move;
+    move.type = Event::kMouseMotion;
+    move.motion = Event::Motion{};
+    move.motion.x = uint16_t(x);
+    move.motion.y = uint16_t(y);
+    Button::HandleEvent(move);
+  }
+  return Button::HandleEvent(event);
 }
 
 void SceneButton::OnClick() {

@@ -4,6 +4,7 @@
 
 #include "FlowFixture.h"
 #include "framework/controls/Button.h"
+#include "framework/core/EventTraverser.h"
 #include "framework/render/Cursor.h"
 #include "game/app/GameFinders.h"
 #include "game/elements/EditBox.h"
@@ -155,6 +156,64 @@ TEST_F(PointerTest, TheFrameChoosesThePointerAndHoverFirst) {
   Step();
   EXPECT_TRUE(upper->IsHovered());
   EXPECT_NE(driver_.LastShown(), nullptr);
+}
+
+// Events reach the map's buttons in the map's coordinates, as the program's
+// event walk gives them.
+void Deliver(Node* map, const Event& event) {
+  EventTraverser walk(event);
+  walk.Traverse(map);
+}
+
+Event MouseEvent(uint32_t type, int x, int y) {
+  Event event;
+  event.type = type;
+  if (type == Event::kMouseMotion) {
+    event.motion = Event::Motion{};
+    event.motion.x = uint16_t(x);
+    event.motion.y = uint16_t(y);
+  } else {
+    event.button = Event::Button{};
+    event.button.button = Event::kButtonLeft;
+    event.button.x = uint16_t(x);
+    event.button.y = uint16_t(y);
+  }
+  return event;
+}
+
+// A press must not wait for a frame to find the hover: one move and a
+// press before the next frame, or a press under a pointer that has not
+// moved since the map came up, both push the button.
+TEST_F(PointerTest, APressOnASceneButtonIsTakenWithoutAFrameBetween) {
+  A::Mode(game()) = 2;
+  Node* map = A::ModeRoot(game(), 2);
+  map->SetFlags(kFlagsAll);
+  SceneButton* upper = FindAll<SceneButton>(map)[1];
+
+  driver_.MoveTo(500, 500);
+  Step();
+  ASSERT_FALSE(upper->IsHovered());
+  driver_.MoveTo(240, 160);
+  Deliver(map, MouseEvent(Event::kMouseMotion, 240, 160));
+  Deliver(map, MouseEvent(Event::kMouseButtonDown, 240, 160));
+  EXPECT_TRUE(upper->IsHovered());
+  EXPECT_EQ(upper->GetState(), Button::kPushed);
+  Deliver(map, MouseEvent(Event::kMouseButtonUp, 240, 160));
+  EXPECT_EQ(upper->GetState(), Button::kHover);
+
+  // The map came up under a still pointer: the frame hovers it, no move.
+  upper->SetState(Button::kNormal);
+  upper->SetHovered(false);
+  Step();
+  ASSERT_TRUE(upper->IsHovered());
+  Deliver(map, MouseEvent(Event::kMouseButtonDown, 240, 160));
+  EXPECT_EQ(upper->GetState(), Button::kPushed);
+
+  // A press beside every button hovers none.
+  upper->SetState(Button::kNormal);
+  Deliver(map, MouseEvent(Event::kMouseButtonDown, 500, 500));
+  EXPECT_FALSE(upper->IsHovered());
+  EXPECT_EQ(upper->GetState(), Button::kNormal);
 }
 
 }  // namespace
