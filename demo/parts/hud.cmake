@@ -29,4 +29,5 @@ add_custom_command(OUTPUT ${hud_files}
 list(APPEND library_files ${hud_files})
 qv_demo_font(fnt_pda DejaVuSans 13 latin.charset --colour 240,232,214)
 qv_demo_font(fnt_clock DejaVuSans-Bold 20 latin.charset --colour 250,230,170 --outline 24,18,30,220)
+qv_demo_font(fnt_pdaclock DejaVuSans-Bold 15 latin.charset --colour 250,230,170 --outline 24,18,30,220)
 qv_demo_font(fnt_points DejaVuSans-Bold 18 latin.charset --colour 255,214,90 --outline 40,20,10,230)

@@ -706,7 +706,7 @@ class PlayGame : public Play {
       EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
     if (!HasFatalFailure()) MapWithBriefing();
-    if (!HasFatalFailure()) PlayScene("cafe", 130, 160, true);
+    if (!HasFatalFailure()) PlayScene("cafe", 280, 160, true);
     if (HasFatalFailure()) return false;
     ScreenShot summary = player_->Capture();
     summary.SavePng(output_ + "6-before-quit.png");
@@ -919,7 +919,7 @@ TEST_F(PlayGame, Smoke) {
   ASSERT_NO_FATAL_FAILURE(Intro());
   ASSERT_NO_FATAL_FAILURE(NewPlayer());
   ASSERT_NO_FATAL_FAILURE(MapWithBriefing());
-  ASSERT_NO_FATAL_FAILURE(PlayScene("cafe", 130, 160, true));
+  ASSERT_NO_FATAL_FAILURE(PlayScene("cafe", 280, 160, true));
   ASSERT_NO_FATAL_FAILURE(QuitByWindow());
 }
 
@@ -940,7 +940,7 @@ TEST_F(PlayGame, SmokeOnBusyCores) {
   Intro();
   if (!HasFatalFailure()) NewPlayer();
   if (!HasFatalFailure()) MapWithBriefing();
-  if (!HasFatalFailure()) PlayScene("cafe", 130, 160, true);
+  if (!HasFatalFailure()) PlayScene("cafe", 280, 160, true);
   if (!HasFatalFailure()) QuitByWindow();
   for (pid_t child : load) {
     kill(child, SIGKILL);
@@ -954,8 +954,8 @@ TEST_F(PlayGame, WholeGame) {
   ASSERT_NO_FATAL_FAILURE(Intro());
   ASSERT_NO_FATAL_FAILURE(NewPlayer());
   ASSERT_NO_FATAL_FAILURE(MapWithBriefing());
-  ASSERT_NO_FATAL_FAILURE(PlayScene("cafe", 130, 160, true));
-  ASSERT_NO_FATAL_FAILURE(PlayScene("bar", 250, 250, false, true));
+  ASSERT_NO_FATAL_FAILURE(PlayScene("cafe", 280, 160, true));
+  ASSERT_NO_FATAL_FAILURE(PlayScene("bar", 400, 250, false, true));
   ASSERT_NO_FATAL_FAILURE(MatchGame());
   // 6. The map of the second level; quit and restart keep the progress.
   ASSERT_TRUE(Settled("6-map", MapShown()));

@@ -2,6 +2,7 @@
 // game as at start-up.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,13 @@
 #include "game/app/Game.h"
 #include "game/app/GameFinders.h"
 #include "game/elements/Clock.h"
+#include "game/elements/EyeSpyArea.h"
 #include "game/elements/FloatingPoints.h"
+#include "game/elements/JswGame.h"
 #include "game/elements/LeaveDialog.h"
+#include "game/elements/MainMenu.h"
+#include "game/elements/Map.h"
+#include "game/elements/MatchGame.h"
 #include "game/elements/MissionDialog.h"
 #include "game/elements/PauseButton.h"
 #include "game/elements/Pda.h"
@@ -141,6 +147,10 @@ class DemoPanelDrawTest : public testing::Test {
     PlatformDriver::Shutdown();
   }
 
+  void Clear() {
+    DriverSurface* s = target.GetSurface();
+    std::memset(s->pixels, 0, size_t(s->pitch) * size_t(s->height));
+  }
   void Draw() {
     Document* root = game->GetRoot();
     root->InvalidateAll();
@@ -178,12 +188,52 @@ class DemoPanelDrawTest : public testing::Test {
   DemoSources demo_;
 };
 
+// The panel is seen, and its clock runs, only through the screens it
+// stands beside: their use elements draw and update it.
+TEST_F(DemoPanelDrawTest, ThePanelIsDrawnAndRunsOnlyBesideItsScreens) {
+  Clock* clock = panel->GetClock();
+  clock->SetLimit(3725);
+  const Rect face(62, 27, 86, 16);
+  struct Case {
+    const char* screen;
+    Node* root;
+  } cases[] = {
+      {"none", nullptr},
+      {"main menu", FindFirst<MainMenu>(game->GetEnvironmentRoot())},
+      {"map", FindFirst<Map>(game->GetEnvironmentRoot())},
+      {"scene", FindFirst<EyeSpyArea>(game->GetEnvironmentRoot())},
+      {"match game", FindFirst<MatchGame>(game->GetEnvironmentRoot())},
+      {"jigsaw", FindFirst<JswGame>(game->GetEnvironmentRoot())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    const bool beside = c.root && !dynamic_cast<MainMenu*>(c.root);
+    if (c.root) c.root->SetFlags(kFlagsAll);
+    clock->SetElapsed(0);
+    Clear();
+    Draw();
+    int bright = 0;
+    Pixels(face, &bright);
+    // (The main menu's own picture is bright there.)
+    if (beside || !c.root) {
+      EXPECT_EQ(bright > 40, beside);
+    }
+    for (int i = 0; i < 11; ++i) {
+      UpdateTraverser walk(0.1f);
+      walk.Traverse(game->GetRoot());
+    }
+    EXPECT_EQ(clock->GetCaption(), beside ? "01:02:04" : "01:02:05");
+    if (c.root) c.root->SetFlag(kFlagUpdate | kFlagRender | kFlagEvents, false);
+  }
+}
+
 TEST_F(DemoPanelDrawTest, TheClockCaptionIsDrawnAndCountsDown) {
-  panel->SetFlags(kFlagsAll);
+  // Beside the map.
+  FindFirst<Map>(game->GetEnvironmentRoot())->SetFlags(kFlagsAll);
   Clock* clock = panel->GetClock();
   clock->SetLimit(3725);
   Draw();
-  const Rect face(20, 16, 160, 30);
+  const Rect face(62, 27, 86, 16);
   int bright = 0;
   std::vector<uint32_t> before = Pixels(face, &bright);
   EXPECT_GT(bright, 40);
