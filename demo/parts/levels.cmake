@@ -1,7 +1,7 @@
 # The main menu's highlights, icons and sliding picture, the scene map, the
 # final level and the level-complete panel; the map's three label fonts.
 set(levels_pictures)
-foreach(name mm_glow_rect.png mm_glow_round.png mm_icon_generic.png mm_icon_male.png
+foreach(name mm_glow_rect.png mm_icon_generic.png mm_icon_male.png
     mm_icon_female.png mm_certified.png mm_lock.png mm_anim.png map_bg.jpg
     map_pin_normal.png map_pin_hover.png map_glow.png map_glow2.png map_labelback.png
     finale_scene1.jpg finale_clock.png finale_hand.png finale_drawer.png finale_mark1.png

@@ -30,12 +30,6 @@ def glow_rect(size, colour=(255, 214, 130)):
     return layer
 
 
-def glow_round(diameter, colour=(255, 214, 130)):
-    """A round highlight."""
-    return art.radial_glow((diameter, diameter), (diameter // 2, diameter // 2), diameter // 2,
-                           colour, 0.9)
-
-
 def icon(kind):
     """A player icon: a head and shoulders in the player's colour."""
     colours = {"generic": (170, 170, 190), "male": (110, 150, 220), "female": (220, 120, 170)}
@@ -226,7 +220,6 @@ def main(argv):
         art.save(img, os.path.join(out, name))
 
     put(glow_rect((220, 60)), "mm_glow_rect.png")
-    put(glow_round(120), "mm_glow_round.png")
     for kind in ("generic", "male", "female"):
         put(icon(kind), "mm_icon_%s.png" % kind)
     put(certified(), "mm_certified.png")
