@@ -23,6 +23,7 @@
 #include "game/app/GameFinders.h"
 #include "game/elements/Clock.h"
 #include "game/elements/EyeSpyArea.h"
+#include "game/elements/FinaleLevel.h"
 #include "game/elements/FloatingPoints.h"
 #include "game/elements/JswGame.h"
 #include "game/elements/LeaveDialog.h"
@@ -204,6 +205,7 @@ TEST_F(DemoPanelDrawTest, ThePanelIsDrawnAndRunsOnlyBesideItsScreens) {
       {"scene", FindFirst<EyeSpyArea>(game->GetEnvironmentRoot())},
       {"match game", FindFirst<MatchGame>(game->GetEnvironmentRoot())},
       {"jigsaw", FindFirst<JswGame>(game->GetEnvironmentRoot())},
+      {"final level", FindFirst<FinaleLevel>(game->GetEnvironmentRoot())},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
