@@ -117,14 +117,14 @@ def rank_animation(frames=6, size=64):
 
 
 def match_empty():
-    """Two face-down tiles, shown with the match-game help texts."""
-    img = Image.new("RGBA", (170, 90), (0, 0, 0, 0))
-    for i, x in enumerate((14, 92)):
-        tile = art.rounded_panel((64, 80), 8, (96, 120, 170), (54, 70, 110),
+    """Two small face-down tiles, shown with the match-game help texts."""
+    img = Image.new("RGBA", (170, 40), (0, 0, 0, 0))
+    for x in (48, 92):
+        tile = art.rounded_panel((30, 38), 5, (96, 120, 170), (54, 70, 110),
                                  border=(236, 200, 120), border_width=2)
-        ImageDraw.Draw(tile).text((24, 28), "?", fill=(250, 240, 220, 255),
-                                  font=art.font("DejaVuSans-Bold", 22))
-        img.alpha_composite(tile, (x, 5 + i * 0))
+        ImageDraw.Draw(tile).text((9, 8), "?", fill=(250, 240, 220, 255),
+                                  font=art.font("DejaVuSans-Bold", 16))
+        img.alpha_composite(tile, (x, 1))
     return img
 
 
