@@ -92,6 +92,7 @@ CursorPicture ShownShape(const char* const* picture) {
 class ButtonsOnX : public testing::Test {
  protected:
   void SetUp() override {
+    if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed: these tests need it";
     ASSERT_TRUE(server_.Start()) << "Xvfb did not start";
     g_screenPath = folder_.path() + "screen.xui";
     FILE* out = std::fopen(g_screenPath.c_str(), "w");

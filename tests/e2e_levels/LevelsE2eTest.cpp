@@ -144,6 +144,7 @@ const char kLevels[] =
 class LevelsOnScreen : public ScreenWindowTest {
  protected:
   void SetUp() override {
+    if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed: these tests need it";
     ASSERT_NE(TestXServer(), nullptr);
     char buffer[4096];
     previous_ = getcwd(buffer, sizeof buffer) ? buffer : "";
@@ -175,6 +176,7 @@ class LevelsOnScreen : public ScreenWindowTest {
   }
 
   void TearDown() override {
+    if (IsSkipped()) return;
     if (game_) LevelsTestAccess::SetProfile(*game_, nullptr);  // the test's own
     game_.reset();
     CloseWindow();
