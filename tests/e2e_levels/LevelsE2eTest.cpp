@@ -331,26 +331,40 @@ TEST_F(LevelsOnScreen, TheRealPointerGivesTheTopMostMapButtonItsHoverLookOnScree
   auto count = [&](const Region& r, uint32_t rgb) { return Count(r.x, r.y, r.w, r.h, rgb); };
   auto all = [&](const Region& r, uint32_t rgb) { return All(r.x, r.y, r.w, r.h, rgb); };
 
-  // The idle look: the pulsing glow blended with the background, no
-  // second glow, the name in the idle font.
-  ASSERT_TRUE(ScreenShows([&] { return all(barPin, kPin) && count(barName, kFontUp) > 0; }));
+  const int kNamePixels = 3 * 5 * 12;  // "bar": three whole 5x12 glyphs
+
+  // The idle look: the pin, the pulsing glow blended with the background,
+  // no second glow, the name in the idle font. Each look is waited for as a
+  // whole, then its parts are checked one by one to tell what is missing.
+  auto idle = [&] {
+    return all(barPin, kPin) && count(barGlow2, kGlow2) == 0 &&
+           count(barName, kFontOver) == 0 && count(barName, kFontUp) == kNamePixels;
+  };
+  EXPECT_TRUE(ScreenShows([&] {
+    return idle() && count(barGlowRing, kGlow) == 0 && count(barGlowRing, kBackground) == 0;
+  }));
+  EXPECT_TRUE(all(barPin, kPin));
   EXPECT_EQ(count(barGlowRing, kGlow), 0);
   EXPECT_EQ(count(barGlowRing, kBackground), 0);
   EXPECT_EQ(count(barGlow2, kGlow2), 0);
   EXPECT_EQ(count(barName, kFontOver), 0);
-  const int nameGlyphPixels = count(barName, kFontUp);
-  EXPECT_EQ(nameGlyphPixels, 3 * 5 * 12) << "three whole 5x12 glyphs";
+  EXPECT_EQ(count(barName, kFontUp), kNamePixels);
 
   // Over the part the two buttons share: bar, the top-most, takes it.
   ASSERT_TRUE(MovePointerTo(170, 150));
   EXPECT_TRUE(bar->IsHovered());
   EXPECT_FALSE(cafe->IsHovered());
   Frames(2);
-  EXPECT_TRUE(ScreenShows([&] { return all(barGlowRing, kGlow); })) << "glow not at full alpha";
+  EXPECT_TRUE(ScreenShows([&] {
+    return all(barGlowRing, kGlow) && all(barGlow2, kGlow2) && all(barPin, kPinHover) &&
+           count(barName, kFontOver) == kNamePixels && count(barName, kFontUp) == 0 &&
+           all(cafePin, kPin) && count(cafeGlow2, kGlow2) == 0;
+  }));
+  EXPECT_TRUE(all(barGlowRing, kGlow)) << "glow not at full alpha";
   EXPECT_TRUE(all(barGlow2, kGlow2)) << "second glow not shown";
   EXPECT_TRUE(all(barPin, kPinHover));
   // The same name, glyph for glyph, in the hover font.
-  EXPECT_EQ(count(barName, kFontOver), nameGlyphPixels);
+  EXPECT_EQ(count(barName, kFontOver), kNamePixels);
   EXPECT_EQ(count(barName, kFontUp), 0);
   // Cafe below keeps its idle look where bar leaves it uncovered.
   EXPECT_TRUE(all(cafePin, kPin));
@@ -360,10 +374,10 @@ TEST_F(LevelsOnScreen, TheRealPointerGivesTheTopMostMapButtonItsHoverLookOnScree
   ASSERT_TRUE(MovePointerTo(600, 500));
   EXPECT_FALSE(bar->IsHovered());
   Frames(2);
-  EXPECT_TRUE(ScreenShows([&] { return all(barPin, kPin); }));
+  EXPECT_TRUE(ScreenShows(idle));
   EXPECT_EQ(count(barGlow2, kGlow2), 0);
   EXPECT_EQ(count(barName, kFontOver), 0);
-  EXPECT_EQ(count(barName, kFontUp), nameGlyphPixels);
+  EXPECT_EQ(count(barName, kFontUp), kNamePixels);
 }
 
 TEST_F(LevelsOnScreen, APressOnAMapButtonLoadsItsSceneOnScreen) {
