@@ -1,6 +1,7 @@
 // The game buttons in the program's own start-up and event loop, with the
 // SDL driver on a private X server: the pointer is moved and the mouse
-// button pressed through X, as a player would.
+// button pressed through X, as a player would, and the pointer's shape is
+// read back from the server.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,9 +12,11 @@
 #include <memory>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
+#include "framework/render/Cursor.h"
 #include "game/app/Game.h"
 #include "game/app/GameHost.h"
 #include "game/app/Program.h"
@@ -26,9 +29,10 @@ namespace {
 const char kTitle[] = "Quorvane - Velmarch";
 
 // A blue screen with a command button that opens a red panel, and a quit
-// button.
+// button; the cursor element gives the game its system cursors.
 const char kScreen[] =
     "<xui>\n"
+    "  <cursor/>\n"
     "  <frame x='0' y='0' w='800' h='600' color='rgba(0,0,255,255)'/>\n"
     "  <qvx:allbutton x='100' y='100' w='150' h='40' value='153' overlay='panel'/>\n"
     "  <container id='panel' x='300' y='200' w='200' h='150' flags='traverse'>\n"
@@ -59,9 +63,36 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds = 10000) {
   return done();
 }
 
+// The shape the X server shows for one of the cursor element's built-in
+// pictures once the driver has made it: its size and hot spot, black and
+// white opaque, the rest clear.
+CursorPicture ShownShape(const char* const* picture) {
+  CursorPicture shape;
+  int colours = 0, perPixel = 0;
+  if (std::sscanf(picture[0], "%d %d %d %d", &shape.width, &shape.height, &colours, &perPixel) !=
+      4)
+    return CursorPicture();
+  uint32_t colourOf[256] = {};
+  for (int i = 1; i <= colours; ++i) {
+    const char* value = picture[i] + 4;  // after "<char> c "
+    uint32_t argb = std::strcmp(value, "#000000") == 0   ? 0xFF000000u
+                    : std::strcmp(value, "#ffffff") == 0 ? 0xFFFFFFFFu
+                                                         : 0u;
+    colourOf[static_cast<unsigned char>(picture[i][0])] = argb;
+  }
+  for (int row = 0; row < shape.height; ++row) {
+    const char* line = picture[1 + colours + row];
+    for (int column = 0; column < shape.width; ++column)
+      shape.argb.push_back(colourOf[static_cast<unsigned char>(line[column])]);
+  }
+  std::sscanf(picture[1 + colours + shape.height], "%d,%d", &shape.hotX, &shape.hotY);
+  return shape;
+}
+
 class ButtonsOnX : public testing::Test {
  protected:
   void SetUp() override {
+    if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed: these tests need it";
     ASSERT_TRUE(server_.Start()) << "Xvfb did not start";
     g_screenPath = folder_.path() + "screen.xui";
     FILE* out = std::fopen(g_screenPath.c_str(), "w");
@@ -95,6 +126,7 @@ class ButtonsOnX : public testing::Test {
     ScreenPixelAt(server_.name(), windowX_ + x, windowY_ + y, &rgb);
     return rgb;
   }
+  void MoveTo(int x, int y) { MovePointerInWindow(server_.name(), window_, x, y); }
   void Click(int x, int y) { ClickInWindow(server_.name(), window_, windowX_, windowY_, x, y); }
   bool Exited(int* code) {
     int status = 0;
@@ -123,6 +155,38 @@ TEST_F(ButtonsOnX, ACommandButtonOpensItsPanelAndTheQuitButtonEndsTheProgram) {
   Click(650, 520);
   EXPECT_TRUE(WaitFor([&] { return Exited(&code); })) << "the quit button did not end the loop";
   EXPECT_EQ(code, 0);
+}
+
+TEST_F(ButtonsOnX, ThePointerIsTheHandOverAGameButtonAndTheArrowElsewhere) {
+  const CursorPicture hand = ShownShape(Cursor::kHandPicture);
+  const CursorPicture arrow = ShownShape(Cursor::kArrowPicture);
+  ASSERT_EQ(hand.argb.size(), 32u * 32u);
+  ASSERT_FALSE(hand == arrow);
+  struct Stop {
+    int x, y;
+    const CursorPicture* shape;
+    const char* where;
+  };
+  // After the first, each stop wants the other shape than the one before,
+  // so every wait sees the pointer change.
+  const Stop stops[] = {
+      {20, 20, &arrow, "screen"},
+      {170, 120, &hand, "command button"},
+      {400, 275, &arrow, "under the closed panel"},
+      {650, 520, &hand, "quit button"},
+      {790, 590, &arrow, "screen corner"},
+      {101, 101, &hand, "command button corner"},
+  };
+  for (const Stop& stop : stops) {
+    MoveTo(stop.x, stop.y);
+    CursorPicture shown;
+    EXPECT_TRUE(WaitFor([&] {
+      return CurrentCursor(server_.name(), &shown) && shown == *stop.shape;
+    })) << stop.where << ": " << shown.width << "x" << shown.height << " hot spot " << shown.hotX
+        << "," << shown.hotY;
+  }
+  // The pointer's moves alone changed nothing on the screen.
+  EXPECT_EQ(Pixel(400, 275), 0x0000FFu);
 }
 
 }  // namespace

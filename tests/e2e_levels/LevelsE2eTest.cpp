@@ -1,20 +1,24 @@
 // The game object with a fixture environment in a window on a private X
 // server: a two-level set puts level 1's scene buttons on the map, the
-// pointer over one gives it its hover look, and on the final level a drag
-// round the clock's centre turns the hand half a turn backwards, after
-// which four presses in order show the ticket. Input comes from the X
-// server (pointer warps and button events sent to SDL's window); what is
-// checked is the elements' state after the game's frames. The fixture's
-// solid pictures are made at build time.
+// pointer over one gives it its hover look, a press on one loads its scene,
+// and on the final level a drag round the clock's centre turns the hand
+// half a turn backwards, after which four presses in order show the
+// ticket. Input comes from the X server (pointer warps and button events
+// sent to SDL's window); what is checked is the elements' state after the
+// game's frames and what the server shows. The fixture's solid pictures and
+// font strips are made at build time.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "driver/PlatformDriver.h"
 #include "driver/ResourceSource.h"
@@ -24,6 +28,7 @@
 #include "framework/render/Texture.h"
 #include "game/app/Game.h"
 #include "game/app/GameFinders.h"
+#include "game/elements/EyeSpyArea.h"
 #include "game/elements/FinaleClock.h"
 #include "game/elements/FinaleLevel.h"
 #include "game/elements/Map.h"
@@ -39,8 +44,22 @@ namespace {
 const char* const kPictures[] = {
     "bg.png",        "pin.png",      "pinhover.png", "glow_cafe.png", "glow_bar.png",
     "glow_garage.png", "glow_library.png", "glow2.png", "hand.png",   "result.png",
-    "mark.png",      "ticket.png",
+    "mark.png",      "ticket.png",   "fover.png",    "fup.png",       "scene_cafe.png",
+    "scene_bar.png",
 };
+
+// The fixture's colours (the pictures' and the fonts' glyphs).
+const uint32_t kBackground = 0x303030, kPin = 0xC00000, kPinHover = 0x00C000, kGlow = 0xC0C000,
+               kGlow2 = 0xFFFFFF, kFontOver = 0xFF8000, kFontUp = 0x8080FF,
+               kCafeScene = 0x804020, kBarScene = 0x208040;
+
+// The scene documents a press on the map loads: one picture over the
+// whole screen.
+std::string SceneDocument(const std::string& name) {
+  return "<xui><texture id='tscene' uri='scene_" + name + ".png'/>"
+         "<qvx:eyespyobjects x='0' y='0'><image tex='tscene' x='0' y='0'/></qvx:eyespyobjects>"
+         "<qvx:eyespyplaylist x='0' y='0'/></xui>";
+}
 
 bool CopyFile(const std::string& from, const std::string& to) {
   std::ifstream in(from, std::ios::binary);
@@ -76,7 +95,11 @@ std::string Environment() {
       "<texture id='tticket' uri='ticket.png'/>"
       "<texture id='tm1' uri='mark.png'/><texture id='tm2' uri='mark.png'/>"
       "<texture id='tm3' uri='mark.png'/><texture id='tm4' uri='mark.png'/>"
-      "<font id='fover'/><font id='fup'/><font id='fsml'/><font id='flrg'/>"
+      "<texture id='tfover' uri='fover.png'/><texture id='tfup' uri='fup.png'/>"
+      "<font id='fover' tex='tfover' characterset='abcefgilry'/>"
+      "<font id='fup' tex='tfup' characterset='abcefgilry'/>"
+      "<font id='fsml'/><font id='flrg'/>"
+      "<cursor/>"
       "<qvx:map id='map' x='0' y='0' w='800' h='600' flags='traverse'>"
       "<image tex='tbg' x='0' y='0'/>";
   text += SceneButtonXml("cafe", 100, 100) + SceneButtonXml("bar", 140, 130) +
@@ -100,6 +123,14 @@ std::string Environment() {
   text +=
       "<image id='ticket' tex='tticket' x='300' y='480' flags='traverse'/>"
       "</container></qvx:finalelevel>"
+      // The scene area the map's presses fill, and the fader of the
+      // changes between the two.
+      "<qvx:eyespyarea id='area' x='0' y='0' w='800' h='600' flags='traverse'>"
+      "<container id='scene' x='0' y='0' w='800' h='600'>"
+      "<qvx:eyespyobjects id='objects' x='0' y='0'/>"
+      "<qvx:eyespyplaylist id='playlist' x='0' y='0'/>"
+      "</container></qvx:eyespyarea>"
+      "<qvx:screenfader id='fader' x='0' y='0' w='800' h='600' flags='traverse'/>"
       "</xui>";
   return text;
 }
@@ -113,6 +144,7 @@ const char kLevels[] =
 class LevelsOnScreen : public ScreenWindowTest {
  protected:
   void SetUp() override {
+    if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed: these tests need it";
     ASSERT_NE(TestXServer(), nullptr);
     char buffer[4096];
     previous_ = getcwd(buffer, sizeof buffer) ? buffer : "";
@@ -120,13 +152,17 @@ class LevelsOnScreen : public ScreenWindowTest {
       ASSERT_TRUE(CopyFile(std::string(QV_LEVELS_DATA_DIR) + name, folder_.path() + name)) << name;
     std::ofstream(folder_.path() + "envs.qve") << Environment();
     std::ofstream(folder_.path() + "levels_1.xui") << kLevels;
+    for (const char* name : {"cafe", "bar"})
+      std::ofstream(folder_.path() + "scene_" + name + ".qvl") << SceneDocument(name);
     ASSERT_EQ(chdir(folder_.path().c_str()), 0);
     AddDirectorySource("fixture");
     SetCurrentSource("fixture");
 
     ASSERT_NO_FATAL_FAILURE(OpenWindow("levels"));
+    PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);  // as the program does
 
     game_.reset(new Game);
+    game_->InitAudioAndBuffers();  // the fades' screen buffers
     game_->BindUi(folder_.path() + "envs.qve");
     Node* root = game_->GetEnvironmentRoot();
     ASSERT_NE(root, nullptr);
@@ -140,6 +176,7 @@ class LevelsOnScreen : public ScreenWindowTest {
   }
 
   void TearDown() override {
+    if (IsSkipped()) return;
     if (game_) LevelsTestAccess::SetProfile(*game_, nullptr);  // the test's own
     game_.reset();
     CloseWindow();
@@ -159,6 +196,34 @@ class LevelsOnScreen : public ScreenWindowTest {
       game_->Frame(screen_.get(), 0.033f, nullptr);
       PlatformDriver::Flip(display_);
     }
+  }
+
+  // Runs frames until done answers true, at most the given number.
+  bool FramesUntil(const std::function<bool()>& done, int most = 600) {
+    for (int i = 0; i < most && !done(); ++i) Frames(1);
+    return done();
+  }
+
+  // Waits without frames until the X server shows what done looks for
+  // (the last frame may still be on its way), at most ten seconds.
+  static bool ScreenShows(const std::function<bool()>& done) {
+    for (int waited = 0; waited < 10000 && !done(); waited += 20)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return done();
+  }
+
+  // Whether every pixel of the window rectangle has the colour.
+  bool All(int x, int y, int w, int h, uint32_t rgb) { return Count(x, y, w, h, rgb) == w * h; }
+
+  // Level 1 on the map, entered the way the game enters it, with its fade
+  // from black run to the end.
+  void EnterMap() {
+    profile_.SetLevel(1);
+    game_->LoadLevels(false);
+    LevelsTestAccess::SetFirstMapVisit(*game_, false);  // no briefing
+    game_->SetMode(Game::kModeMap);
+    ASSERT_EQ(game_->GetMode(), Game::kModeMap);
+    ASSERT_TRUE(FramesUntil([&] { return !game_->IsTransitionRunning(); }));
   }
 
   // Hands the driver's events to the game until one of the kind arrives
@@ -242,6 +307,102 @@ TEST_F(LevelsOnScreen, MapShowsTheFirstLevelsScenesAndTheHoverLook) {
 
   ASSERT_TRUE(MovePointerTo(600, 500));
   EXPECT_EQ(bar->GetState(), Button::kNormal);
+}
+
+// Bar overlaps cafe and is drawn over it. Its glow (96x76 at 132,122) shows
+// as an 8-pixel ring round the pin; the second glow is a 6-pixel strip on
+// the glow's top edge; the name label (140,192 80x20) holds "bar".
+TEST_F(LevelsOnScreen, TheRealPointerGivesTheTopMostMapButtonItsHoverLookOnScreen) {
+  ASSERT_NO_FATAL_FAILURE(EnterMap());
+  SceneButton* bar = ButtonNamed(map_, "bar");
+  SceneButton* cafe = ButtonNamed(map_, "cafe");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(cafe, nullptr);
+  // A frame of the pulse well below full alpha.
+  ASSERT_TRUE(FramesUntil([&] { return bar->GetImage(0)->GetAlpha() < 0.8f; }));
+  ASSERT_FALSE(bar->IsHovered());
+
+  struct Region {
+    int x, y, w, h;
+  };
+  const Region barPin{145, 135, 50, 50}, barGlowRing{220, 128, 8, 64},
+      barGlow2{132, 122, 96, 6}, barName{140, 192, 80, 20}, cafePin{102, 102, 28, 18},
+      cafeGlow2{92, 92, 96, 6};
+  auto count = [&](const Region& r, uint32_t rgb) { return Count(r.x, r.y, r.w, r.h, rgb); };
+  auto all = [&](const Region& r, uint32_t rgb) { return All(r.x, r.y, r.w, r.h, rgb); };
+
+  const int kNamePixels = 3 * 5 * 12;  // "bar": three whole 5x12 glyphs
+
+  // The idle look: the pin, the pulsing glow blended with the background,
+  // no second glow, the name in the idle font. Each look is waited for as a
+  // whole, then its parts are checked one by one to tell what is missing.
+  auto idle = [&] {
+    return all(barPin, kPin) && count(barGlow2, kGlow2) == 0 &&
+           count(barName, kFontOver) == 0 && count(barName, kFontUp) == kNamePixels;
+  };
+  EXPECT_TRUE(ScreenShows([&] {
+    return idle() && count(barGlowRing, kGlow) == 0 && count(barGlowRing, kBackground) == 0;
+  }));
+  EXPECT_TRUE(all(barPin, kPin));
+  EXPECT_EQ(count(barGlowRing, kGlow), 0);
+  EXPECT_EQ(count(barGlowRing, kBackground), 0);
+  EXPECT_EQ(count(barGlow2, kGlow2), 0);
+  EXPECT_EQ(count(barName, kFontOver), 0);
+  EXPECT_EQ(count(barName, kFontUp), kNamePixels);
+
+  // Over the part the two buttons share: bar, the top-most, takes it.
+  ASSERT_TRUE(MovePointerTo(170, 150));
+  EXPECT_TRUE(bar->IsHovered());
+  EXPECT_FALSE(cafe->IsHovered());
+  Frames(2);
+  EXPECT_TRUE(ScreenShows([&] {
+    return all(barGlowRing, kGlow) && all(barGlow2, kGlow2) && all(barPin, kPinHover) &&
+           count(barName, kFontOver) == kNamePixels && count(barName, kFontUp) == 0 &&
+           all(cafePin, kPin) && count(cafeGlow2, kGlow2) == 0;
+  }));
+  EXPECT_TRUE(all(barGlowRing, kGlow)) << "glow not at full alpha";
+  EXPECT_TRUE(all(barGlow2, kGlow2)) << "second glow not shown";
+  EXPECT_TRUE(all(barPin, kPinHover));
+  // The same name, glyph for glyph, in the hover font.
+  EXPECT_EQ(count(barName, kFontOver), kNamePixels);
+  EXPECT_EQ(count(barName, kFontUp), 0);
+  // Cafe below keeps its idle look where bar leaves it uncovered.
+  EXPECT_TRUE(all(cafePin, kPin));
+  EXPECT_EQ(count(cafeGlow2, kGlow2), 0);
+
+  // Off the buttons, bar goes back to its idle look.
+  ASSERT_TRUE(MovePointerTo(600, 500));
+  EXPECT_FALSE(bar->IsHovered());
+  Frames(2);
+  EXPECT_TRUE(ScreenShows(idle));
+  EXPECT_EQ(count(barGlow2, kGlow2), 0);
+  EXPECT_EQ(count(barName, kFontOver), 0);
+  EXPECT_EQ(count(barName, kFontUp), kNamePixels);
+}
+
+TEST_F(LevelsOnScreen, APressOnAMapButtonLoadsItsSceneOnScreen) {
+  ASSERT_NO_FATAL_FAILURE(EnterMap());
+  ASSERT_TRUE(ScreenShows([&] { return All(300, 300, 100, 100, kBackground); }));
+  // Cafe where bar does not cover it; the press follows the move with no
+  // frame in between.
+  ASSERT_TRUE(MovePointerTo(110, 110));
+  ASSERT_TRUE(Button(true));
+  EXPECT_EQ(ButtonNamed(map_, "cafe")->GetState(), Button::kPushed);
+  ASSERT_TRUE(Button(false));
+  // The click runs once its look has been drawn: the fade to black starts.
+  ASSERT_TRUE(FramesUntil([&] { return game_->IsTransitionRunning(); }, 3)) << "no fade";
+
+  ASSERT_TRUE(FramesUntil([&] {
+    return game_->GetMode() == Game::kModeEyeSpy && !game_->IsTransitionRunning();
+  }));
+  EyeSpyArea* area = FindFirst<EyeSpyArea>(game_->GetEnvironmentRoot());
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->GetSceneName(), "cafe");
+  EXPECT_TRUE(Hidden(map_));
+  Frames(1);
+  EXPECT_TRUE(ScreenShows([&] { return All(0, 0, 800, 600, kCafeScene); }))
+      << "the cafe's picture is not on the screen";
+  EXPECT_EQ(Count(0, 0, 800, 600, kBarScene), 0);
 }
 
 TEST_F(LevelsOnScreen, FinaleClockTurnsByARealDragAndTheCountersShowTheTicket) {

@@ -19,6 +19,9 @@ class XvfbServer {
   XvfbServer& operator=(const XvfbServer&) = delete;
   ~XvfbServer() { Stop(); }
 
+  // Whether Xvfb can be run from the PATH.
+  static bool Installed() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
   // Starts Xvfb with one screen of the given size (24-bit depth) and waits
   // until it accepts connections. False when it cannot be started.
   bool Start(int width = 1024, int height = 768) {

@@ -25,6 +25,8 @@ inline XvfbServer*& Server() {
 class Environment : public ::testing::Environment {
  public:
   void SetUp() override {
+    // Without Xvfb the server stays null, for the tests to skip or fail.
+    if (!XvfbServer::Installed()) return;
     Server() = new XvfbServer;
     ASSERT_TRUE(Server()->Start()) << "Xvfb did not start";
     Server()->UseInThisProcess();
@@ -40,5 +42,6 @@ inline ::testing::Environment* const g_environment =
 
 }  // namespace xvfb_test_program
 
-// The program's X server; null before the environment started it.
+// The program's X server; null before the environment started it and when
+// Xvfb is not installed.
 inline XvfbServer* TestXServer() { return xvfb_test_program::Server(); }
