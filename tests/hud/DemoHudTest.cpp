@@ -189,9 +189,9 @@ class DemoPanelDrawTest : public testing::Test {
   DemoSources demo_;
 };
 
-// The panel is seen, and its clock runs, only through the screens it
-// stands beside: their use elements draw and update it.
-TEST_F(DemoPanelDrawTest, ThePanelIsDrawnAndRunsOnlyBesideItsScreens) {
+// The panel is seen only beside its screens, whose use elements draw it;
+// it is updated once a frame in every mode, shown or not.
+TEST_F(DemoPanelDrawTest, ThePanelIsDrawnBesideItsScreensAndUpdatedOnceAFrame) {
   Clock* clock = panel->GetClock();
   clock->SetLimit(3725);
   const Rect face(62, 27, 86, 16);
@@ -224,7 +224,7 @@ TEST_F(DemoPanelDrawTest, ThePanelIsDrawnAndRunsOnlyBesideItsScreens) {
       UpdateTraverser walk(0.1f);
       walk.Traverse(game->GetRoot());
     }
-    EXPECT_EQ(clock->GetCaption(), beside ? "01:02:04" : "01:02:05");
+    EXPECT_EQ(clock->GetCaption(), "01:02:04");
     if (c.root) c.root->SetFlag(kFlagUpdate | kFlagRender | kFlagEvents, false);
   }
 }
