@@ -42,6 +42,7 @@ namespace {
 const float kStep = 0.1f;
 const int kRate = 44100;
 const int kTickCode = 1;
+const int kSentinelCode = 2;
 // Real milliseconds a wait may take before the test gives up.
 const uint32_t kPatience = 20000;
 
@@ -71,6 +72,24 @@ class HudOnScreen : public ScreenWindowTest {
     other_ = XCreateSimpleWindow(x, DefaultRootWindow(x), 900, 650, 100, 100, 0, 0, 0);
     XMapWindow(x, other_);
     XSync(x, 0);
+    // SDL starts out believing its new window has the input focus and
+    // reports only changes of its belief, and the driver reports a loss
+    // only after a gain: the focus goes to the window and away once, so
+    // the test's own focus on the window is a change both report.
+    XSetInputFocus(x, display_->window, RevertToParent, CurrentTime);
+    XSetInputFocus(x, other_, RevertToParent, CurrentTime);
+    XSync(x, 0);
+    ASSERT_TRUE(PumpUntil([](const DriverEvent&) {
+      return !(SDL_GetAppState() & SDL_APPINPUTFOCUS);
+    })) << "SDL never saw the focus leave its window";
+    // What those changes queued goes unrouted.
+    DriverEvent sentinel{};
+    sentinel.type = kEventUser;
+    sentinel.user.code = kSentinelCode;
+    ASSERT_EQ(PlatformDriver::PushEvent(&sentinel), 0);
+    ASSERT_TRUE(PumpUntil([](const DriverEvent& e) {
+      return e.type == kEventUser && e.user.code == kSentinelCode;
+    }));
     tickTimer_ = PlatformDriver::AddTimer(33, PushTick, nullptr, kTimerPeriodic);
     ASSERT_NE(tickTimer_, 0);
     host_.reset(new GameHost(new Game));
@@ -194,7 +213,8 @@ class HudOnScreen : public ScreenWindowTest {
   // screen must show for that caption when the clock was hidden before.
   Pixels DrawnOffScreen(const std::string& caption) {
     const Rect& r = clockRect_;
-    Texture target(PlatformDriver::CreateSurface(r.width, r.height, 32, 0xFF0000, 0xFF00, 0xFF, 0));
+    Texture target;
+    target.SetSurface(PlatformDriver::CreateSurface(r.width, r.height, 32, 0xFF0000, 0xFF00, 0xFF, 0));
     Pixels pixels;
     if (!target.GetSurface()) {
       ADD_FAILURE() << "no off-screen surface";
