@@ -214,7 +214,8 @@ class HudOnScreen : public ScreenWindowTest {
   Pixels DrawnOffScreen(const std::string& caption) {
     const Rect& r = clockRect_;
     Texture target;
-    target.SetSurface(PlatformDriver::CreateSurface(r.width, r.height, 32, 0xFF0000, 0xFF00, 0xFF, 0));
+    target.SetSurface(
+        PlatformDriver::CreateSurface(r.width, r.height, 32, 0xFF0000, 0xFF00, 0xFF, 0));
     Pixels pixels;
     if (!target.GetSurface()) {
       ADD_FAILURE() << "no off-screen surface";
