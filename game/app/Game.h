@@ -743,6 +743,8 @@ class Game {
  private:
 
   // Score, clock, side panel and pause:
+  // Set while a pause with the overlay holds the clock it found running.
+  bool pauseStoppedClock_ = false;
   // The HUD tests set the profile, level set and mode the later screens set.
   friend class HudGameProbe;
 

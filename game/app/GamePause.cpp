@@ -89,12 +89,20 @@ void Game::Pause() {
   }
   if (overlay) overlay->SetFlag(kShowMask, true);
   pauseOverlayShown_ = true;
+  // The level's time stands still while the game is paused.
+  Clock* clock = sidePanel_ ? sidePanel_->GetClock() : nullptr;
+  pauseStoppedClock_ = clock && !clock->IsPaused();
+  if (pauseStoppedClock_) clock->SetPaused(true);
   if (panelStep && sidePanelOpen_ && sidePanel_) sidePanel_->ClearFlag(kFlagUpdate);
 }
 
 void Game::Resume() {
   musicPaused_ = false;
   pauseOverlayShown_ = false;
+  if (pauseStoppedClock_) {
+    pauseStoppedClock_ = false;
+    SetClockPaused(false);
+  }
   if (mode_ < kModeMap || mode_ > kModeFinalLevel) return;
   if (musicPlayer_) musicPlayer_->ResumeCurrent();
   switch (mode_) {

@@ -26,13 +26,8 @@
 #include "game/elements/MainMenu.h"
 #include "platform/audio/AudioDevice.h"
 #include "tests/support/ScreenWindow.h"
+#include "tests/support/DemoScene.h"
 #include "tests/support/DemoSources.h"
-
-// Sets the profile the game plays with.
-class DemoGameAccess {
- public:
-  static void SetProfile(Game& game, PlayerProfile* profile) { game.profile_ = profile; }
-};
 
 namespace {
 
@@ -143,12 +138,7 @@ bool LoneObject(const std::string& scene, Rect* place, int* clickX, int* clickY)
   return false;
 }
 
-// Counts the pixels of a region that differ between two grabs.
-int Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
-  return n;
-}
+using demo_scene::Changed;
 
 // A demo scene entered in its mode: a click on an object's point finds it
 // (it rises out of the picture), a click on a clear corner shows the miss.
@@ -158,15 +148,9 @@ TEST_F(EnvironmentOnScreen, ASceneFindsAnObjectAndShowsAMiss) {
   ASSERT_TRUE(LoneObject("cafe", &object, &clickX, &clickY));
   Game game;
   game.LoadEnvironment();
-  ASSERT_NE(game.GetEnvironmentRoot(), nullptr);
   PlayerProfile profile;
-  DemoGameAccess::SetProfile(game, &profile);
-  game.LoadSceneByName("cafe");
-  game.SetMode(Game::kModeEyeSpy);
-  // The fade-in, then the list's own fade (command 163) and the notices.
-  for (int i = 0; i < 300 && game.IsTransitionRunning(); ++i) Draw(game, 0.05f);
-  for (int i = 0; i < 60; ++i) Draw(game, 0.05f);
-  ASSERT_EQ(game.GetMode(), Game::kModeEyeSpy);
+  ASSERT_NO_FATAL_FAILURE(
+      demo_scene::Enter(game, &profile, "cafe", [&](float seconds) { Draw(game, seconds); }));
 
   auto grab = [this](int x, int y, int w, int h) {
     std::vector<uint32_t> pixels;
@@ -174,34 +158,7 @@ TEST_F(EnvironmentOnScreen, ASceneFindsAnObjectAndShowsAMiss) {
       for (int i = 0; i < w; i += 2) pixels.push_back(Pixel(x + i, y + j));
     return pixels;
   };
-  auto click = [&game](int x, int y) {
-    for (uint32_t type : {Event::kMouseMotion, Event::kMouseButtonDown, Event::kMouseButtonUp}) {
-      Event e;
-      e.type = type;
-      if (type == Event::kMouseMotion) {
-        e.motion.x = uint16_t(x);
-        e.motion.y = uint16_t(y);
-      } else {
-        e.button.button = Event::kButtonLeft;
-        e.button.x = uint16_t(x);
-        e.button.y = uint16_t(y);
-      }
-      game.DispatchEvent(e);
-    }
-  };
-  // The first scene's tutorial notice closes by its button.
-  ASSERT_NE(game.GetDialog(52), nullptr);
-  if (Node* notice = game.GetDialog(52)->GetOverlay()) {
-    if (notice->HasFlags(kFlagRender)) {
-      AllButton* ok = FindFirst<AllButton>(notice);
-      ASSERT_NE(ok, nullptr);
-      Rect b;
-      ok->GetBounds(b, true);
-      click(b.x + b.width / 2, b.y + b.height / 2);
-      for (int i = 0; i < 300 && game.IsTransitionRunning(); ++i) Draw(game, 0.05f);
-      for (int i = 0; i < 20; ++i) Draw(game, 0.05f);
-    }
-  }
+  auto click = [&game](int x, int y) { demo_scene::Click(game, x, y); };
   // A find: the picture rises out of its place and the scenery shows there.
   const std::vector<uint32_t> placeBefore = grab(object.x, object.y, object.width, object.height);
   click(clickX, clickY);

@@ -465,6 +465,39 @@ TEST_F(GameHudTest, PauseFreezesTheScreenAndShowsTheOverlayOnlyWhenNothingElseRu
   }
 }
 
+// The side panel is not frozen in every mode: the clock itself stops for
+// the pause, and only a clock the pause stopped runs again at the resume.
+TEST_F(GameHudTest, AnOverlayPauseStopsTheRunningClockUntilTheResume) {
+  Clock* clock = PanelClock();
+  for (int mode : {Game::kModeEyeSpy, Game::kModeMatchGame, Game::kModeMap}) {
+    for (bool pausedBefore : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << " paused before " << pausedBefore);
+      HudGameProbe::SetMode(*game, mode);
+      panel->SetFlags(kFlagsAll);
+      clock->SetPaused(pausedBefore);
+      clock->SetElapsed(30.0f);
+      game->Pause();
+      ASSERT_TRUE(HudGameProbe::OverlayShown(*game));
+      EXPECT_TRUE(clock->IsPaused());
+      clock->Update(0.5f);
+      EXPECT_EQ(clock->GetElapsed(), 30.0f);
+      game->OnAppActivated();
+      EXPECT_TRUE(clock->IsPaused());
+      game->Resume();
+      EXPECT_EQ(clock->IsPaused(), pausedBefore);
+    }
+  }
+  // A pause that shows no overlay leaves the clock alone.
+  HudGameProbe::SetMode(*game, Game::kModeEyeSpy);
+  clock->SetPaused(false);
+  game->SetDialogState(Game::kDialogOpen);
+  game->Pause();
+  EXPECT_FALSE(clock->IsPaused());
+  game->OnAppActivated();
+  game->SetDialogState(Game::kDialogNone);
+  EXPECT_FALSE(clock->IsPaused());
+}
+
 TEST_F(GameHudTest, APauseDuringAFadeFreezesTheScreenWhenTheFadeEnds) {
   HudGameProbe::SetMode(*game, Game::kModeMatchGame);
   Node* screen = ScreenOf(root, Game::kModeMatchGame);

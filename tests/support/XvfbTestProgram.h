@@ -1,10 +1,13 @@
 // For an end-to-end test program that draws through SDL on a private X
 // server: one Xvfb for the whole program, started before the first test and
 // named in this process's DISPLAY. Include in exactly one file of the
-// program; the server is TestXServer().
+// program; the server is TestXServer(). Without Xvfb every test of the
+// program is skipped.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "tests/support/XvfbServer.h"
 
@@ -25,8 +28,8 @@ inline XvfbServer*& Server() {
 class Environment : public ::testing::Environment {
  public:
   void SetUp() override {
-    // Without Xvfb the server stays null, for the tests to skip or fail.
-    if (!XvfbServer::Installed()) return;
+    if (!XvfbServer::Installed())
+      GTEST_SKIP() << "Xvfb is not installed: these tests need an X server of their own";
     Server() = new XvfbServer;
     ASSERT_TRUE(Server()->Start()) << "Xvfb did not start";
     Server()->UseInThisProcess();
