@@ -177,10 +177,6 @@ class HudOnScreen : public ScreenWindowTest {
     clock_ = panel_->GetClock();
     ASSERT_NE(clock_, nullptr);
     ASSERT_NE(clock_->GetFont(), nullptr);
-    // The demo's scene screen keeps the side panel hidden (the item list
-    // takes its place); the test shows it to read the clock.
-    panel_->SetFlag(kFlagsShown, true);
-    panel_->Invalidate();
     clock_->GetBounds(clockRect_, true);
     clock_->SetLimit(limit);
     clock_->SetElapsed(0.0f);
@@ -211,11 +207,16 @@ class HudOnScreen : public ScreenWindowTest {
   // The clock's rectangle as the game's screen holds it now with the
   // caption drawn over it by a copy of the clock's own label: what the
   // screen must show for that caption when the clock was hidden before.
+  // Drawn off-screen with a margin round the clock's rectangle, so that no
+  // glyph lands at a negative place (the driver rounds a coordinate by
+  // adding a half and cutting toward zero, which moves what starts above
+  // or left of the target by one pixel).
   Pixels DrawnOffScreen(const std::string& caption) {
     const Rect& r = clockRect_;
+    const int m = 16;
     Texture target;
     target.SetSurface(
-        PlatformDriver::CreateSurface(r.width, r.height, 32, 0xFF0000, 0xFF00, 0xFF, 0));
+        PlatformDriver::CreateSurface(r.width, r.height + 2 * m, 32, 0xFF0000, 0xFF00, 0xFF, 0));
     Pixels pixels;
     if (!target.GetSurface()) {
       ADD_FAILURE() << "no off-screen surface";
@@ -223,19 +224,19 @@ class HudOnScreen : public ScreenWindowTest {
     }
     {
       Canvas canvas(&target);
-      canvas.SetClip(0, 0, r.width, r.height);
-      canvas.DrawTexture(screen_.get(), r, 0, 0);
+      canvas.SetClip(0, 0, r.width, r.height + 2 * m);
+      canvas.DrawTexture(screen_.get(), Rect(r.x, r.y - m, r.width, r.height + 2 * m), 0, 0);
       Label label(clock_->GetLabel());
-      label.SetBounds(0, 0, r.width, r.height, true);
+      label.SetBounds(0, m, r.width, r.height, true);
       label.SetCaption(caption);
-      label.InvalidateRegion(Region(Rect(0, 0, r.width, r.height)));
+      label.InvalidateRegion(Region(Rect(0, m, r.width, r.height)));
       label.Paint(&canvas);
     }
     for (int j = 0; j < r.height; ++j)
       for (int i = 0; i < r.width; ++i)
-        pixels.push_back(uint32_t(target.GetPixelComponent(i, j, 0)) << 16 |
-                         uint32_t(target.GetPixelComponent(i, j, 1)) << 8 |
-                         target.GetPixelComponent(i, j, 2));
+        pixels.push_back(uint32_t(target.GetPixelComponent(i, j + m, 0)) << 16 |
+                         uint32_t(target.GetPixelComponent(i, j + m, 1)) << 8 |
+                         target.GetPixelComponent(i, j + m, 2));
     return pixels;
   }
 
@@ -271,18 +272,19 @@ class HudOnScreen : public ScreenWindowTest {
 
 TEST_F(HudOnScreen, TheClockCaptionShowsTheTimeLeftAndCountsDown) {
   ASSERT_NO_FATAL_FAILURE(EnterScene(3725.0f));
-  // The empty look: the panel without the clock.
-  clock_->ClearFlag(kFlagRender);
+  // The empty look: the scene's column without the clock's text.
+  Font* font = clock_->GetFont();
+  clock_->SetFont(nullptr);
   clock_->Invalidate();
   ASSERT_TRUE(RunFrames(2));
   const Pixels empty = GrabClock();
   const std::vector<std::string> shown = {"01:02:05", "01:02:04", "01:02:03"};
   const Pixels background = DrawnOffScreen("");
   EXPECT_EQ(Differing(background, empty), 0) << "the screen's copy is not what X shows";
+  clock_->SetFont(font);
 
   const Pixels expected[] = {DrawnOffScreen(shown[0]), DrawnOffScreen(shown[1]),
                              DrawnOffScreen(shown[2])};
-  clock_->SetFlag(kFlagRender, true);
   clock_->SetElapsed(0.0f);
   Pixels previous = empty;
   for (size_t i = 0; i < shown.size(); ++i) {
@@ -293,6 +295,7 @@ TEST_F(HudOnScreen, TheClockCaptionShowsTheTimeLeftAndCountsDown) {
     const Pixels now = GrabClock();
     EXPECT_GT(Differing(previous, now), 20);
     EXPECT_EQ(Differing(expected[i], now), 0);
+
     previous = now;
   }
 }
