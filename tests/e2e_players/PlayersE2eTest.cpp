@@ -144,12 +144,13 @@ std::vector<const PlayerOnList*> Players(Node* list) {
   return players;
 }
 
-// The options file's music volume (its first label), -1 when unreadable.
-int SavedMusicVolume(const std::string& path) {
+// The options file's n-th label as a number (0 the music volume, 1 the
+// sound volume), -1 when unreadable.
+int SavedOption(const std::string& path, uint32_t n) {
   std::unique_ptr<Node> options = ReadSaved(path);
   TypeFinder finder;
-  Node* first = options ? finder.FindNth(options.get(), kTypeLabel, 0) : nullptr;
-  return first ? std::atoi(static_cast<Label*>(first)->GetCaption().c_str()) : -1;
+  Node* label = options ? finder.FindNth(options.get(), kTypeLabel, n) : nullptr;
+  return label ? std::atoi(static_cast<Label*>(label)->GetCaption().c_str()) : -1;
 }
 
 class PlayersOnX : public testing::Test {
@@ -440,9 +441,11 @@ TEST_F(PlayersOnX, AMusicVolumeSetInTheOptionsIsKeptForTheNextRun) {
       << "the options dialog did not close";
   ASSERT_EQ(Quit(), 0);
 
-  int volume = SavedMusicVolume(saves_ + "options.qvo");
+  // Half the track from 75: about 25; the sound volume stays at its 85.
+  int volume = SavedOption(saves_ + "options.qvo", 0);
   EXPECT_GE(volume, 15) << ReadText(saves_ + "options.qvo");
   EXPECT_LE(volume, 35) << ReadText(saves_ + "options.qvo");
+  EXPECT_EQ(SavedOption(saves_ + "options.qvo", 1), 85);
 
   // The next run loads it: its dialog's knob stands where it was left.
   ASSERT_NO_FATAL_FAILURE(Start());
@@ -453,7 +456,7 @@ TEST_F(PlayersOnX, AMusicVolumeSetInTheOptionsIsKeptForTheNextRun) {
     return Differing(Region(s, kSliderX, kSliderY, kSliderW, kSliderH), moved, 16) < 10;
   })) << "the knob is not where the last run left it";
   ASSERT_EQ(Quit(), 0);
-  EXPECT_EQ(SavedMusicVolume(saves_ + "options.qvo"), volume);
+  EXPECT_EQ(SavedOption(saves_ + "options.qvo", 0), volume);
 }
 
 // Each round closes the window, so that the program saves, and kills it as
@@ -471,7 +474,7 @@ TEST_F(PlayersOnX, AKillWhileSavingLeavesEverySaveFileReadable) {
   // a bound on rounds and on the time they take together (a round runs the
   // whole intro).
   int caught = 0, rounds = 0;
-  auto budget = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+  auto budget = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   for (; rounds < 8 && caught < 3 && std::chrono::steady_clock::now() < budget; ++rounds) {
     SCOPED_TRACE("round " + std::to_string(rounds));
     ASSERT_NO_FATAL_FAILURE(Start());
