@@ -204,7 +204,7 @@ void Game::CommandAcceptName() {
   // A profile that could not be written stays in memory: reading its file
   // back would release it and find nothing. The next save tries again.
   if (profile_ && saved) {
-    const std::string file = profile_->GetUserName() + ".qve";
+    const std::string file = ProfileFileName(profile_->GetUserName());
     if (!OfferedToProbe(nullptr, "LoadProfile %s", file.c_str())) LoadProfile(file);
   }
   if (!OfferedToProbe(nullptr, "ShowMainMenuPlayer")) ShowMainMenuPlayer();

@@ -474,6 +474,25 @@ TEST_F(CommandTableTest, AcceptingANewPlayerName) {
   }
 }
 
+// The created profile is read back from the file its save wrote: a name
+// with a path character is mapped as in every other use.
+TEST_F(CommandTableTest, AnAcceptedNameIsReadBackFromItsMappedFile) {
+  EditBox* box = First<EditBox>();
+  ASSERT_NE(box, nullptr);
+  box->SetText("Ann/Lee");
+  profile_.SetUserName("Ann/Lee");
+  probe_.answers = {{"IsBlankName", false}, {"IsPlayerNameFree", true}, {"CreatePlayer", true}};
+  Game::CommandState state = game().GetCommandState();
+  state.nameDialogFromList = false;
+  state.profile = &profile_;
+  game().SetCommandState(state);
+  game().OnCommand(1);
+  EXPECT_EQ(probe_.calls,
+            (std::vector<std::string>{"IsBlankName Ann/Lee", "IsPlayerNameFree Ann/Lee",
+                                      "CreatePlayer", "HideDialog 1 0",
+                                      "LoadProfile Ann~2FLee.qve", "ShowMainMenuPlayer"}));
+}
+
 TEST_F(CommandTableTest, EveryCommandRunsOverANearEmptyEnvironment) {
   Game bare;
   bare.SetCommandProbe(&probe_);
