@@ -182,7 +182,7 @@ class SceneOnScreen : public EnvironmentOnScreen {
   static constexpr int kManyFrames = 600;
 
   void Step() {
-    game_.Frame(screen_.get(), 0.05f, nullptr);
+    game_->Frame(screen_.get(), 0.05f, nullptr);
     PlatformDriver::Flip(display_);
   }
 
@@ -228,7 +228,7 @@ class SceneOnScreen : public EnvironmentOnScreen {
         e.button.x = uint16_t(x);
         e.button.y = uint16_t(y);
       }
-      game_.DispatchEvent(e);
+      game_->DispatchEvent(e);
     }
   }
 
@@ -237,12 +237,12 @@ class SceneOnScreen : public EnvironmentOnScreen {
   // every listed set's row shows its name.
   void EnterScene(const std::string& scene) {
     ASSERT_TRUE(ReadLayout(scene, &layout_));
-    game_.LoadEnvironment();
-    ASSERT_NE(game_.GetEnvironmentRoot(), nullptr);
-    DemoGameAccess::SetProfile(game_, &profile_);
-    game_.LoadSceneByName(scene);
-    game_.SetMode(Game::kModeEyeSpy);
-    area_ = FindFirst<EyeSpyArea>(game_.GetEnvironmentRoot());
+    game_->LoadEnvironment();
+    ASSERT_NE(game_->GetEnvironmentRoot(), nullptr);
+    DemoGameAccess::SetProfile(*game_, &profile_);
+    game_->LoadSceneByName(scene);
+    game_->SetMode(Game::kModeEyeSpy);
+    area_ = FindFirst<EyeSpyArea>(game_->GetEnvironmentRoot());
     ASSERT_NE(area_, nullptr);
     ASSERT_NE(area_->GetPlaylist(), nullptr);
     for (Image* image : FindAll<Image>(area_)) {
@@ -256,11 +256,11 @@ class SceneOnScreen : public EnvironmentOnScreen {
     // The fade-in, then the list's own fade; the area plays once the last
     // set is in, which brings the first scene's notice.
     ASSERT_TRUE(StepUntil([&] {
-      return !game_.IsTransitionRunning() && area_->GetState() == EyeSpyArea::kStatePlay;
+      return !game_->IsTransitionRunning() && area_->GetState() == EyeSpyArea::kStatePlay;
     }));
-    ASSERT_EQ(game_.GetMode(), Game::kModeEyeSpy);
-    ASSERT_NE(game_.GetDialog(52), nullptr);
-    Node* notice = game_.GetDialog(52)->GetOverlay();
+    ASSERT_EQ(game_->GetMode(), Game::kModeEyeSpy);
+    ASSERT_NE(game_->GetDialog(52), nullptr);
+    Node* notice = game_->GetDialog(52)->GetOverlay();
     ASSERT_NE(notice, nullptr);
     ASSERT_TRUE(notice->HasFlags(kFlagRender)) << "no tutorial notice on a first visit";
     AllButton* ok = FindFirst<AllButton>(notice);
@@ -268,7 +268,7 @@ class SceneOnScreen : public EnvironmentOnScreen {
     Rect b;
     ok->GetBounds(b, true);
     Click(b.x + b.width / 2, b.y + b.height / 2);
-    ASSERT_TRUE(StepUntil([&] { return !game_.IsTransitionRunning() && !notice->HasFlags(kFlagRender); }));
+    ASSERT_TRUE(StepUntil([&] { return !game_->IsTransitionRunning() && !notice->HasFlags(kFlagRender); }));
     EyeSpyPlaylist* list = area_->GetPlaylist();
     ASSERT_EQ(list->GetVisibleCount(), std::min(list->GetChildCount(), int32_t(EyeSpyPlaylist::kVisibleSets)));
     ASSERT_TRUE(StepUntil([&] {
@@ -276,6 +276,30 @@ class SceneOnScreen : public EnvironmentOnScreen {
         if (Unlike(Row(set)) < kTextPixels) return false;
       return true;
     })) << "the item list does not show every set";
+    ExpectListAsFreshlyPainted();
+  }
+
+  // The list's rows as painted frame by frame look like a fresh paint of
+  // the whole screen: nothing stale is left there. A picture that came
+  // through a transition's capture may differ by a rounding step. For a
+  // quiet list only (the extra frame updates too).
+  void ExpectListAsFreshlyPainted() {
+    const Rect rows(0, EyeSpyPlaylist::kListTop, 150, 34 * EyeSpyPlaylist::kVisibleSets);
+    const std::vector<uint32_t> shown = Grab(rows);
+    game_->GetRoot()->InvalidateAll();
+    Step();
+    const std::vector<uint32_t> fresh = Grab(rows);
+    int stale = 0;
+    for (size_t i = 0; i < shown.size() && i < fresh.size(); ++i) {
+      for (int shift : {0, 8, 16}) {
+        int a = int(shown[i] >> shift & 0xFF), b = int(fresh[i] >> shift & 0xFF);
+        if (a - b > 4 || b - a > 4) {
+          ++stale;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(stale, 0) << "stale pixels in the item list";
   }
 
   // The set's row on the screen.
@@ -353,16 +377,28 @@ class SceneOnScreen : public EnvironmentOnScreen {
     EXPECT_EQ(list->GetVisibleCount(), listed - 1);
   }
 
-  Game game_;
+  // The game with its sound settings and transition pictures, made as the
+  // program makes them once the driver is up (without the pictures a
+  // transition paints nothing and what changed under it stays stale).
+  void SetUp() override {
+    EnvironmentOnScreen::SetUp();
+    if (HasFatalFailure()) return;
+    game_.reset(new Game);
+    game_->InitAudioAndBuffers();
+    ASSERT_NE(game_->GetCaptureTexture()->GetSurface(), nullptr);
+  }
+
+  void TearDown() override {
+    if (game_) DemoGameAccess::SetProfile(*game_, nullptr);
+    game_.reset();
+    EnvironmentOnScreen::TearDown();
+  }
+
+  std::unique_ptr<Game> game_;
   PlayerProfile profile_;
   SceneLayout layout_;
   EyeSpyArea* area_ = nullptr;
   const Texture* backdrop_ = nullptr;
-
-  void TearDown() override {
-    DemoGameAccess::SetProfile(game_, nullptr);
-    EnvironmentOnScreen::TearDown();
-  }
 };
 
 // The list's last entry found: its row glows at the find, and once its set
@@ -378,6 +414,7 @@ TEST_F(SceneOnScreen, TheLastEntryFoundLeavesItsRowEmptyAndAClearSpotShowsAMiss)
   ASSERT_NO_FATAL_FAILURE(FindSet(lastSet));
   EXPECT_TRUE(StepUntil([&] { return Unlike(Row(listed - 1)) == 0; }))
       << "the found item's name stays in its row";
+  ExpectListAsFreshlyPainted();
   for (int i = 0; i + 1 < listed; ++i) {
     SCOPED_TRACE("row " + std::to_string(i));
     EXPECT_GE(Unlike(Row(i)), kTextPixels);
@@ -426,6 +463,7 @@ TEST_F(SceneOnScreen, ASetOfTwoPicturesStaysListedUntilBothAreFound) {
     EXPECT_EQ(Row(list->GetVisibleSet(i)).y, Row(i).y);
   }
   EXPECT_TRUE(StepUntil([&] { return Unlike(Row(listed - 1)) == 0; })) << "the last row keeps a name";
+  ExpectListAsFreshlyPainted();
 }
 
 }  // namespace
