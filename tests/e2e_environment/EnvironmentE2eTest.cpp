@@ -200,8 +200,9 @@ class SceneOnScreen : public EnvironmentOnScreen {
   std::vector<uint32_t> Grab(const Rect& r) {
     std::vector<uint32_t> pixels;
     XSync(probe_->connection(), 0);
-    XImage* image = XGetImage(probe_->connection(), DefaultRootWindow(probe_->connection()),
-                              originX_ + r.x, originY_ + r.y, r.width, r.height, AllPlanes, ZPixmap);
+    XlibDisplay* x = probe_->connection();
+    XImage* image = XGetImage(x, DefaultRootWindow(x), originX_ + r.x, originY_ + r.y, r.width,
+                              r.height, AllPlanes, ZPixmap);
     if (image == nullptr) {
       ADD_FAILURE() << "no image of " << r.x << "," << r.y;
       return pixels;
@@ -268,9 +269,11 @@ class SceneOnScreen : public EnvironmentOnScreen {
     Rect b;
     ok->GetBounds(b, true);
     Click(b.x + b.width / 2, b.y + b.height / 2);
-    ASSERT_TRUE(StepUntil([&] { return !game_->IsTransitionRunning() && !notice->HasFlags(kFlagRender); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return !game_->IsTransitionRunning() && !notice->HasFlags(kFlagRender); }));
     EyeSpyPlaylist* list = area_->GetPlaylist();
-    ASSERT_EQ(list->GetVisibleCount(), std::min(list->GetChildCount(), int32_t(EyeSpyPlaylist::kVisibleSets)));
+    ASSERT_EQ(list->GetVisibleCount(),
+              std::min(list->GetChildCount(), int32_t(EyeSpyPlaylist::kVisibleSets)));
     ASSERT_TRUE(StepUntil([&] {
       for (EyeSpySet* set : list->GetVisibleSets())
         if (Unlike(Row(set)) < kTextPixels) return false;
@@ -312,12 +315,15 @@ class SceneOnScreen : public EnvironmentOnScreen {
   static Rect Row(int i) {
     return Rect(2, EyeSpyPlaylist::kListTop + 34 * i, EyeSpySet::kWidth, 34);
   }
-  // Pixels of the screen rectangle unlike the list's backdrop there.
+  // Pixels of the screen rectangle unlike the list's backdrop there; -1
+  // without a picture of it.
   int Unlike(const Rect& r) {
     std::vector<uint32_t> shown = Grab(r);
+    if (shown.size() != size_t(r.width) * size_t(r.height)) return -1;
     int n = 0;
     for (int j = 0; j < r.height; ++j)
-      for (int i = 0; i < r.width; ++i) n += shown[size_t(j * r.width + i)] != TexturePixel(*backdrop_, r.x + i, r.y + j);
+      for (int i = 0; i < r.width; ++i)
+        n += shown[size_t(j * r.width + i)] != TexturePixel(*backdrop_, r.x + i, r.y + j);
     return n;
   }
   // At least this many pixels of a row unlike the backdrop: a name.
@@ -358,14 +364,16 @@ class SceneOnScreen : public EnvironmentOnScreen {
       EXPECT_TRUE(picture->second->IsFound());
       EXPECT_TRUE(StepUntil([&] { return Changed(rowBefore, Grab(row)) > 100; }, 3))
           << "the found item's row does not glow";
-      ASSERT_TRUE(StepUntil([&] { return picture->second->IsGone(); })) << "the picture never rises away";
+      ASSERT_TRUE(StepUntil([&] { return picture->second->IsGone(); }))
+          << "the picture never rises away";
       EXPECT_GT(Changed(placeBefore, Grab(o.place)), 20) << "the picture still shows in its place";
       if (last) break;
       // Gone, but its set has more to find: its row shows the next name
       // (the glow was over long before), and it stays listed well past the
       // three updates a fade-out takes.
       Step();
-      EXPECT_GT(Changed(rowBefore, Grab(row)), kTextPixels) << "the row still shows the found name";
+      EXPECT_GT(Changed(rowBefore, Grab(row)), kTextPixels)
+          << "the row still shows the found name";
       EXPECT_GE(Unlike(row), kTextPixels);
       for (int i = 0; i < 20; ++i) Step();
       EXPECT_EQ(list->GetVisibleCount(), listed);
@@ -425,8 +433,11 @@ TEST_F(SceneOnScreen, TheLastEntryFoundLeavesItsRowEmptyAndAClearSpotShowsAMiss)
   int missX = -1, missY = -1;
   for (const LayoutObject& o : layout_.objects) {
     const Rect& r = o.place;
-    for (const auto& c : {std::make_pair(r.x, r.y), std::make_pair(r.x + r.width - 1, r.y + r.height - 1)}) {
-      bool clear = missX < 0 && c.first >= 190 && c.second >= 40 && !Inside(layout_.key, c.first, c.second);
+    for (const auto& c :
+         {std::make_pair(r.x, r.y), std::make_pair(r.x + r.width - 1, r.y + r.height - 1)}) {
+      // Clear of the list and the window's edges by the effect's size.
+      bool clear = missX < 0 && c.first >= 190 && c.first < 760 && c.second >= 40 &&
+                   c.second < 560 && !Inside(layout_.key, c.first, c.second);
       for (const LayoutObject& other : layout_.objects)
         clear = clear && (&other == &o || !Inside(other.place, c.first, c.second));
       if (clear) {
@@ -462,7 +473,8 @@ TEST_F(SceneOnScreen, ASetOfTwoPicturesStaysListedUntilBothAreFound) {
     SCOPED_TRACE("row " + std::to_string(i));
     EXPECT_EQ(Row(list->GetVisibleSet(i)).y, Row(i).y);
   }
-  EXPECT_TRUE(StepUntil([&] { return Unlike(Row(listed - 1)) == 0; })) << "the last row keeps a name";
+  EXPECT_TRUE(StepUntil([&] { return Unlike(Row(listed - 1)) == 0; }))
+      << "the last row keeps a name";
   ExpectListAsFreshlyPainted();
 }
 
