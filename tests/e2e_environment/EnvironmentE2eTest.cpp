@@ -33,13 +33,8 @@
 #include "game/elements/MainMenu.h"
 #include "platform/audio/AudioDevice.h"
 #include "tests/support/ScreenWindow.h"
+#include "tests/support/DemoScene.h"
 #include "tests/support/DemoSources.h"
-
-// Sets the profile the game plays with.
-class DemoGameAccess {
- public:
-  static void SetProfile(Game& game, PlayerProfile* profile) { game.profile_ = profile; }
-};
 
 namespace {
 
@@ -164,12 +159,7 @@ bool Inside(const Rect& r, int x, int y) {
   return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
 }
 
-// Counts the pixels of a region that differ between two grabs.
-int Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
-  return n;
-}
+using demo_scene::Changed;
 
 // A demo scene in its mode, painted frame by frame as the program paints:
 // only what changed, 50 ms of game time a frame. Every wait is on the screen
@@ -217,21 +207,7 @@ class SceneOnScreen : public EnvironmentOnScreen {
     return pixels;
   }
 
-  void Click(int x, int y) {
-    for (uint32_t type : {Event::kMouseMotion, Event::kMouseButtonDown, Event::kMouseButtonUp}) {
-      Event e;
-      e.type = type;
-      if (type == Event::kMouseMotion) {
-        e.motion.x = uint16_t(x);
-        e.motion.y = uint16_t(y);
-      } else {
-        e.button.button = Event::kButtonLeft;
-        e.button.x = uint16_t(x);
-        e.button.y = uint16_t(y);
-      }
-      game_->DispatchEvent(e);
-    }
-  }
+  void Click(int x, int y) { demo_scene::Click(*game_, x, y); }
 
   // Loads the scene with a fresh profile (a first visit: a new list, the
   // tutorial notice), enters its mode, closes the notice and waits until
