@@ -334,16 +334,7 @@ TEST_F(HudOnScreen, FocusOnAnotherWindowPausesTheMusicAndTheClockUntilThePlayerG
   // where it paused and the clock counts on.
   const int x = 500, y = 450;
   WarpPointer(x, y);
-  unsigned long target = display_->window;
-  for (;;) {
-    Window root, parent, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(probe_->connection(), target, &root, &parent, &children, &count)) break;
-    unsigned long next = count > 0 ? children[count - 1] : 0;
-    if (children) XFree(children);
-    if (!next) break;
-    target = next;
-  }
+  const unsigned long target = InputWindow();
   SendButton(target, true, x, y);
   SendButton(target, false, x, y);
   ASSERT_TRUE(Run([&] { return !pauseScreen->HasFlags(kFlagRender); }));

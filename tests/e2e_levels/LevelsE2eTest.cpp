@@ -243,18 +243,7 @@ class LevelsOnScreen : public ScreenWindowTest {
   // window through the X server (SDL takes the pointer's place for it).
   bool Button(bool press) {
     int x = pointerX_, y = pointerY_;
-    // SDL takes its input on the innermost window under the frame.
-    unsigned long target = display_->window;
-    for (;;) {
-      Window root, parent, *children = nullptr;
-      unsigned int count = 0;
-      if (!XQueryTree(probe_->connection(), target, &root, &parent, &children, &count)) break;
-      unsigned long next = count > 0 ? children[count - 1] : 0;
-      if (children) XFree(children);
-      if (!next) break;
-      target = next;
-    }
-    SendButton(target, press, x, y);
+    SendButton(InputWindow(), press, x, y);
     return Deliver(press ? Event::kMouseButtonDown : Event::kMouseButtonUp, x, y);
   }
 

@@ -143,6 +143,22 @@ class ScreenWindowTest : public ::testing::Test {
     XSync(probe_->connection(), 0);
   }
 
+  // The innermost window under the game window's frame: the one SDL takes
+  // its input on.
+  unsigned long InputWindow() {
+    unsigned long target = display_->window;
+    for (;;) {
+      Window root, parent, *children = nullptr;
+      unsigned int count = 0;
+      if (!XQueryTree(probe_->connection(), target, &root, &parent, &children, &count)) break;
+      unsigned long next = count > 0 ? children[count - 1] : 0;
+      if (children) XFree(children);
+      if (!next) break;
+      target = next;
+    }
+    return target;
+  }
+
   // Hands each driver event to handled until it answers true; false when
   // five seconds pass first.
   template <typename Handler>
