@@ -232,6 +232,27 @@ TEST_F(DriverOnX, InputFocusBecomesTheActivationMessage) {
   EXPECT_EQ(e.sysWM.first, 0u);
 }
 
+// SDL believes a new window has the focus: focus given to it by the window
+// system brings no gain, and the first loss after that must still reach
+// the game (the player switching away pauses it).
+TEST_F(DriverOnX, TheFirstFocusLossAfterOpeningIsReported) {
+  // Opened as the game opens it: hidden, then shown by the mode set.
+  Display* d = Open(0);
+  PlatformDriver::SetShowWindow(d, 1);
+  PlatformDriver::SetDisplayMode(d, 2);
+  ASSERT_NE(d->window, 0u);
+  XWindowProbe x(TestXServer()->name());
+  XlibDisplay* c = x.connection();
+  XSetInputFocus(c, d->window, RevertToParent, CurrentTime);
+  XSync(c, 0);
+  XSetInputFocus(c, DefaultRootWindow(c), RevertToParent, CurrentTime);
+  XSync(c, 0);
+  DriverEvent e;
+  bool lost = false;
+  while (!lost && WaitForMessage(kMessageActivate, &e)) lost = e.sysWM.first == 0;
+  EXPECT_TRUE(lost) << "the loss of the focus never became a deactivation";
+}
+
 // The wait sleeps on the X connection and on a wake-up for pushed events:
 // both an event pushed from another thread and pointer input on the
 // window end it.
