@@ -1,6 +1,8 @@
 #include "framework/render/Font.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "framework/render/Canvas.h"
 #include "framework/render/CharSpacing.h"
@@ -19,9 +21,13 @@ Font::Font() : Resource(kTypeFont) {
   std::memset(glyphX_, 0, sizeof glyphX_);
   std::memset(glyphWidth_, 0, sizeof glyphWidth_);
   std::memset(characterSet_, 0, sizeof characterSet_);
+  std::fill(std::begin(asciiIndex_), std::end(asciiIndex_), int16_t(-1));
 }
 
-Font::Font(const Font& other) : Resource(other) { CopyTables(other); }
+Font::Font(const Font& other) : Resource(other) {
+  std::fill(std::begin(asciiIndex_), std::end(asciiIndex_), int16_t(-1));
+  CopyTables(other);
+}
 
 Font& Font::operator=(const Font& other) {
   if (this != &other) CopyTables(other);
@@ -102,15 +108,21 @@ void Font::SetCharacterSet(const char* text) {
   for (size_t i = 0; i < units.size(); ++i) {
     characterSet_[i] = units[i];
     characterMap_[units[i]] = static_cast<uint16_t>(i);
+    if (units[i] < 128) asciiIndex_[units[i]] = static_cast<int16_t>(i);
   }
 }
 
 int Font::GlyphIndex(char16_t character) const {
   int index;
   if (characterSet_[0] != 0) {
-    auto found = characterMap_.find(character);
-    if (found == characterMap_.end()) return -1;
-    index = found->second;
+    if (character < 128) {
+      index = asciiIndex_[character];
+      if (index < 0) return -1;
+    } else {
+      auto found = characterMap_.find(character);
+      if (found == characterMap_.end()) return -1;
+      index = found->second;
+    }
   } else {
     if (character < 33) return -1;
     index = character - 33;
