@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "framework/render/Canvas.h"
 #include "framework/render/CharSpacing.h"
@@ -69,12 +70,33 @@ void Font::ScanGlyphs() {
 void Font::FindGlyphColumns() {
   int width = texture_->GetWidth();
   int height = texture_->GetHeight();
-  auto solid = [&](int x) {
+  // Which columns hold a pixel above the empty alpha: in one pass over the
+  // rows when the alpha is the top byte of 32-bit words.
+  std::vector<uint8_t> solidColumns(width > 0 ? size_t(width) : 0, 0);
+  const DriverSurface* s = texture_->GetSurface();
+  const bool words = s && s->pixels && s->format.bitsPerPixel == 32 &&
+                     s->format.alphaMask == 0xFF000000u && s->format.alphaShift == 24 &&
+                     s->format.alphaLoss == 0 && s->width == width && s->height == height &&
+                     s->pitch >= uint32_t(width) * 4u;
+  if (words) {
     for (int y = 0; y < height; ++y) {
-      if (texture_->GetPixelComponent(x, y, 3) > kEmptyAlpha) return true;
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+      for (int x = 0; x < width; ++x) {
+        if ((row[x] >> 24) > uint32_t(kEmptyAlpha)) solidColumns[size_t(x)] = 1;
+      }
     }
-    return false;
-  };
+  } else {
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < height; ++y) {
+        if (texture_->GetPixelComponent(x, y, 3) > kEmptyAlpha) {
+          solidColumns[size_t(x)] = 1;
+          break;
+        }
+      }
+    }
+  }
+  auto solid = [&](int x) { return solidColumns[size_t(x)] != 0; };
   int g = 0;
   bool started = false;
   bool open = false;

@@ -48,4 +48,44 @@ TEST(FontCharacterTable, LaterSetsKeepWhatTheyDoNotList) {
   }
 }
 
+TEST(FontGlyphScan, EveryPixelFormatFindsTheSameColumns) {
+  RecordingDriver driver;
+  // Runs at 1 (3 wide), 6 (1 wide, alpha only in the bottom row) and 9 (2
+  // wide, alpha 5: just solid); alpha 4 at 12 is empty.
+  auto strip = [&](bool alphaLow) {
+    DriverSurface* s = driver.NewSurface(16, 6);
+    for (int y = 0; y < 6; ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < 16; ++x) {
+        uint32_t a = (x >= 1 && x < 4) ? 255 : (x == 6 && y == 5) ? 200 : (x == 9 || x == 10) ? 5
+                     : x == 12 ? 4 : 0;
+        // The other layout keeps alpha in the low byte, full bytes above it.
+        row[x] = alphaLow ? (0xFFFFFF00u | a) : (a << 24 | 0x00808080u);
+      }
+    }
+    if (alphaLow) {
+      s->format.alphaMask = 0x000000FFu;
+      s->format.alphaShift = 0;
+      s->format.redMask = 0xFF000000u;
+      s->format.redShift = 24;
+      s->format.blueMask = 0x0000FF00u;
+      s->format.blueShift = 8;
+    }
+    return s;
+  };
+  for (bool alphaLow : {false, true}) {
+    SCOPED_TRACE(alphaLow ? "alpha in the low byte" : "alpha in the top byte");
+    Texture texture;
+    texture.SetSurface(strip(alphaLow));
+    Font font;
+    font.SetTexture(&texture);
+    const int x[] = {1, 6, 9}, w[] = {3, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(font.GetGlyphX(i), x[i]) << i;
+      EXPECT_EQ(font.GetGlyphWidth(i), w[i]) << i;
+    }
+    EXPECT_EQ(font.GetGlyphWidth(3), 0);
+  }
+}
+
 }  // namespace
