@@ -94,16 +94,19 @@ uint32_t Component(uint32_t pixel, uint32_t mask, uint8_t shift, uint8_t loss) {
 }
 
 // The usual case: a source with its alpha in the top byte and its colours
-// where the target, which has no alpha channel, keeps them, all 8 bits.
-bool PackedLayout(const SDL_PixelFormat* sf, const SDL_PixelFormat* tf) {
+// where the target, which has no alpha channel, keeps them, all 8 bits; or
+// with red and blue the other way round (*swapped is then set).
+bool PackedLayout(const SDL_PixelFormat* sf, const SDL_PixelFormat* tf, bool* swapped) {
   auto eightBits = [](const SDL_PixelFormat* f) {
     return f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 && f->Rmask == 0xFFu << f->Rshift &&
            f->Gmask == 0xFFu << f->Gshift && f->Bmask == 0xFFu << f->Bshift;
   };
-  return tf->Amask == 0 && sf->Amask == 0xFF000000u && sf->Aloss == 0 && eightBits(sf) &&
-         eightBits(tf) && sf->Gshift == 8 && tf->Gshift == 8 && sf->Rshift == tf->Rshift &&
-         sf->Bshift == tf->Bshift && (sf->Rshift == 0 || sf->Rshift == 16) &&
-         sf->Rshift + sf->Bshift == 16;
+  const bool words = tf->Amask == 0 && sf->Amask == 0xFF000000u && sf->Aloss == 0 &&
+                     eightBits(sf) && eightBits(tf) && sf->Gshift == 8 && tf->Gshift == 8 &&
+                     (sf->Rshift == 0 || sf->Rshift == 16) && sf->Rshift + sf->Bshift == 16 &&
+                     (tf->Rshift == 0 || tf->Rshift == 16) && tf->Rshift + tf->Bshift == 16;
+  *swapped = sf->Rshift != tf->Rshift;
+  return words;
 }
 
 // x / 255 for 0 <= x <= 255 * 255, in both 16-bit halves of the word at once.
@@ -114,14 +117,15 @@ inline uint32_t DivideBy255Pairs(uint32_t x) {
 // The blend below for PackedLayout formats, with the same integer results:
 // red and blue are weighed together in the two halves of one word.
 void BlendPackedRows(SDL_Surface* source, int sx, int sy, int w, int h, SDL_Surface* target,
-                     int x, int y, uint32_t surfaceAlpha) {
+                     int x, int y, uint32_t surfaceAlpha, bool swapped) {
   for (int j = 0; j < h; ++j) {
     const uint32_t* in = reinterpret_cast<const uint32_t*>(
         static_cast<const uint8_t*>(source->pixels) + (sy + j) * source->pitch) + sx;
     uint32_t* out = reinterpret_cast<uint32_t*>(
         static_cast<uint8_t*>(target->pixels) + (y + j) * target->pitch) + x;
     for (int i = 0; i < w; ++i) {
-      const uint32_t s = in[i];
+      uint32_t s = in[i];
+      if (swapped) s = (s & 0xFF00FF00u) | ((s >> 16) & 0xFFu) | ((s & 0xFFu) << 16);
       const uint32_t a = (s >> 24) * surfaceAlpha / 255;
       if (a == 0) continue;
       if (a == 255) {
@@ -164,8 +168,9 @@ bool BlendOver(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, i
     if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
     return true;
   }
-  if (PackedLayout(sf, tf)) {
-    BlendPackedRows(source, sx, sy, w, h, target, x, y, surfaceAlpha);
+  bool swapped = false;
+  if (PackedLayout(sf, tf, &swapped)) {
+    BlendPackedRows(source, sx, sy, w, h, target, x, y, surfaceAlpha, swapped);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
     return true;
