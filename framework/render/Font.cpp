@@ -82,9 +82,8 @@ void Font::FindGlyphColumns() {
     for (int y = 0; y < height; ++y) {
       const uint32_t* row = reinterpret_cast<const uint32_t*>(
           static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
-      for (int x = 0; x < width; ++x) {
-        if ((row[x] >> 24) > uint32_t(kEmptyAlpha)) solidColumns[size_t(x)] = 1;
-      }
+      uint8_t* solid = solidColumns.data();
+      for (int x = 0; x < width; ++x) solid[x] |= uint8_t((row[x] >> 24) > uint32_t(kEmptyAlpha));
     }
   } else {
     for (int x = 0; x < width; ++x) {
