@@ -39,7 +39,9 @@ SDL_Surface* NewWordSurface(int w, int h, bool alpha) {
   return out;
 }
 
-uint8_t* Row(SDL_Surface* s, int y) { return static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch; }
+uint8_t* Row(SDL_Surface* s, int y) {
+  return static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch;
+}
 
 // ---- JPEG --------------------------------------------------------------------
 

@@ -19,13 +19,15 @@ TEST_F(CrossedLayoutBlend, IsTheIntegerBlendOfEachChannel) {
     SCOPED_TRACE(l.what);
     DriverSurface* source =
         Keep(ops().CreateSurface(256, 1, 32, l.sourceRed, 0xFF00, l.sourceBlue, 0xFF000000));
-    DriverSurface* target = Keep(ops().CreateSurface(256, 1, 32, l.targetRed, 0xFF00, l.targetBlue, 0));
+    DriverSurface* target =
+        Keep(ops().CreateSurface(256, 1, 32, l.targetRed, 0xFF00, l.targetBlue, 0));
     ASSERT_NE(source, nullptr);
     ASSERT_NE(target, nullptr);
     for (int x = 0; x < 256; ++x) {
       SDL_Rect r = {int16_t(x), 0, 1, 1};
-      SDL_FillRect(source->native, &r,
-                   SDL_MapRGBA(source->native->format, kSource[0], kSource[1], kSource[2], uint8_t(x)));
+      const uint32_t colour =
+          SDL_MapRGBA(source->native->format, kSource[0], kSource[1], kSource[2], uint8_t(x));
+      SDL_FillRect(source->native, &r, colour);
     }
     for (int surfaceAlpha : {254, 128, 3}) {
       SCOPED_TRACE(surfaceAlpha);
