@@ -329,9 +329,9 @@ int main() {
   x.Click(474, 361);  // the note's OK
   Sleep(2.5);
   // The cafe's button, until the scene shows: its hint button under the
-  // list, the black panel above.
+  // list, the backdrop of the panel's top box above.
   const auto scene = {std::make_pair(std::make_pair(20, 500), 0x6A5187u),
-                      std::make_pair(std::make_pair(75, 60), 0x000000u)};
+                      std::make_pair(std::make_pair(75, 60), 0x5C4036u)};
   bool inScene = false;
   for (int i = 0; i < 4 && !inScene; ++i) {
     x.Click(150, 175);

@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "driver/SdlSurfaces.h"
 
 namespace {
@@ -94,16 +98,19 @@ uint32_t Component(uint32_t pixel, uint32_t mask, uint8_t shift, uint8_t loss) {
 }
 
 // The usual case: a source with its alpha in the top byte and its colours
-// where the target, which has no alpha channel, keeps them, all 8 bits.
-bool PackedLayout(const SDL_PixelFormat* sf, const SDL_PixelFormat* tf) {
+// where the target, which has no alpha channel, keeps them, all 8 bits; or
+// with red and blue the other way round (*swapped is then set).
+bool PackedLayout(const SDL_PixelFormat* sf, const SDL_PixelFormat* tf, bool* swapped) {
   auto eightBits = [](const SDL_PixelFormat* f) {
     return f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 && f->Rmask == 0xFFu << f->Rshift &&
            f->Gmask == 0xFFu << f->Gshift && f->Bmask == 0xFFu << f->Bshift;
   };
-  return tf->Amask == 0 && sf->Amask == 0xFF000000u && sf->Aloss == 0 && eightBits(sf) &&
-         eightBits(tf) && sf->Gshift == 8 && tf->Gshift == 8 && sf->Rshift == tf->Rshift &&
-         sf->Bshift == tf->Bshift && (sf->Rshift == 0 || sf->Rshift == 16) &&
-         sf->Rshift + sf->Bshift == 16;
+  const bool words = tf->Amask == 0 && sf->Amask == 0xFF000000u && sf->Aloss == 0 &&
+                     eightBits(sf) && eightBits(tf) && sf->Gshift == 8 && tf->Gshift == 8 &&
+                     (sf->Rshift == 0 || sf->Rshift == 16) && sf->Rshift + sf->Bshift == 16 &&
+                     (tf->Rshift == 0 || tf->Rshift == 16) && tf->Rshift + tf->Bshift == 16;
+  *swapped = sf->Rshift != tf->Rshift;
+  return words;
 }
 
 // x / 255 for 0 <= x <= 255 * 255, in both 16-bit halves of the word at once.
@@ -111,28 +118,82 @@ inline uint32_t DivideBy255Pairs(uint32_t x) {
   return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
 }
 
-// The blend below for PackedLayout formats, with the same integer results:
-// red and blue are weighed together in the two halves of one word.
+// One pixel of the blend below for PackedLayout formats, with the same
+// integer results: red and blue are weighed together in the two halves of
+// one word.
+inline void BlendPackedPixel(uint32_t s, uint32_t* out, uint32_t surfaceAlpha, bool swapped) {
+  if (swapped) s = (s & 0xFF00FF00u) | ((s >> 16) & 0xFFu) | ((s & 0xFFu) << 16);
+  const uint32_t a = (s >> 24) * surfaceAlpha / 255;
+  if (a == 0) return;
+  if (a == 255) {
+    *out = s & 0x00FFFFFFu;
+    return;
+  }
+  const uint32_t d = *out;
+  const uint32_t rb = (s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * (255 - a);
+  const uint32_t g = ((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * (255 - a);
+  *out = DivideBy255Pairs(rb) | (DivideBy255Pairs(g) << 8);
+}
+
+#ifdef __SSE2__
+// x / 255 for 0 <= x <= 255 * 255 in each 16-bit lane, as DivideBy255Pairs.
+inline __m128i DivideBy255Lanes(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)),
+                        8);
+}
+
+// Four pixels of BlendPackedPixel at once, with the same results: a pixel
+// whose weight is 0 keeps the target word whole, the others get the
+// channel blends with a zero top byte.
+inline void BlendPackedFour(const uint32_t* in, uint32_t* out, __m128i surfaceAlpha,
+                            bool swapped) {
+  __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  if (swapped) {
+    const __m128i keep = _mm_and_si128(s, _mm_set1_epi32(int(0xFF00FF00u)));
+    const __m128i low = _mm_and_si128(_mm_srli_epi32(s, 16), _mm_set1_epi32(0xFF));
+    const __m128i high = _mm_slli_epi32(_mm_and_si128(s, _mm_set1_epi32(0xFF)), 16);
+    s = _mm_or_si128(keep, _mm_or_si128(low, high));
+  }
+  // Each weight in the low half of its pixel's word (the high half is 0).
+  const __m128i a = DivideBy255Lanes(_mm_mullo_epi16(_mm_srli_epi32(s, 24), surfaceAlpha));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i none = _mm_cmpeq_epi32(a, zero);
+  if (_mm_movemask_epi8(none) == 0xFFFF) return;
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+  // The weight of each pixel in all four of its channel lanes.
+  const __m128i both = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+  const __m128i aLow = _mm_unpacklo_epi32(both, both), aHigh = _mm_unpackhi_epi32(both, both);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i low = DivideBy255Lanes(
+      _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), aLow),
+                    _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLow))));
+  const __m128i high = DivideBy255Lanes(
+      _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), aHigh),
+                    _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, aHigh))));
+  const __m128i blended =
+      _mm_and_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(0x00FFFFFF));
+  const __m128i result = _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, blended));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), result);
+}
+#endif
+
+// The blend below for PackedLayout formats, four pixels at a time where
+// the processor allows.
 void BlendPackedRows(SDL_Surface* source, int sx, int sy, int w, int h, SDL_Surface* target,
-                     int x, int y, uint32_t surfaceAlpha) {
+                     int x, int y, uint32_t surfaceAlpha, bool swapped) {
+#ifdef __SSE2__
+  const __m128i alpha = _mm_set1_epi32(int(surfaceAlpha));
+#endif
   for (int j = 0; j < h; ++j) {
     const uint32_t* in = reinterpret_cast<const uint32_t*>(
         static_cast<const uint8_t*>(source->pixels) + (sy + j) * source->pitch) + sx;
     uint32_t* out = reinterpret_cast<uint32_t*>(
         static_cast<uint8_t*>(target->pixels) + (y + j) * target->pitch) + x;
-    for (int i = 0; i < w; ++i) {
-      const uint32_t s = in[i];
-      const uint32_t a = (s >> 24) * surfaceAlpha / 255;
-      if (a == 0) continue;
-      if (a == 255) {
-        out[i] = s & 0x00FFFFFFu;
-        continue;
-      }
-      const uint32_t d = out[i];
-      const uint32_t rb = (s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * (255 - a);
-      const uint32_t g = ((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * (255 - a);
-      out[i] = DivideBy255Pairs(rb) | (DivideBy255Pairs(g) << 8);
-    }
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 4 <= w; i += 4) BlendPackedFour(in + i, out + i, alpha, swapped);
+#endif
+    for (; i < w; ++i) BlendPackedPixel(in[i], out + i, surfaceAlpha, swapped);
   }
 }
 
@@ -164,8 +225,9 @@ bool BlendOver(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, i
     if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
     return true;
   }
-  if (PackedLayout(sf, tf)) {
-    BlendPackedRows(source, sx, sy, w, h, target, x, y, surfaceAlpha);
+  bool swapped = false;
+  if (PackedLayout(sf, tf, &swapped)) {
+    BlendPackedRows(source, sx, sy, w, h, target, x, y, surfaceAlpha, swapped);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
     return true;

@@ -100,9 +100,9 @@ SDL_Surface* NewUnclearedSurface(int w, int h, const SDL_PixelFormat* f) {
 
 }  // namespace
 
-SDL_Surface* SdlConvertToDisplay(SDL_Surface* image, bool alpha) {
+SDL_Surface* SdlNewDisplaySurface(const SDL_Surface* image, int w, int h, bool alpha) {
   SDL_Surface* screen = SDL_GetVideoSurface();
-  if (!screen || !image || !image->pixels) return nullptr;
+  if (!screen || !image) return nullptr;
   const SDL_PixelFormat* vf = screen->format;
   const SDL_PixelFormat* sf = image->format;
   if (vf->BytesPerPixel != 4 || !EightBitChannels(vf) || (screen->flags & SDL_HWSURFACE))
@@ -130,12 +130,18 @@ SDL_Surface* SdlConvertToDisplay(SDL_Surface* image, bool alpha) {
               df->Gmask == sf->Gmask && df->Bmask == sf->Bmask && df->Amask == sf->Amask;
   bool usable = !same && (alpha || df->Amask == 0) && df->BytesPerPixel == 4 && !df->palette && EightBitChannels(df) &&
                 !(shape->flags & (SDL_RLEACCEL | SDL_HWSURFACE | SDL_SRCCOLORKEY));
-  SDL_Surface* out = usable ? NewUnclearedSurface(image->w, image->h, df) : nullptr;
+  SDL_Surface* out = usable ? NewUnclearedSurface(w, h, df) : nullptr;
   if (out) {
     out->flags = shape->flags;
     out->format->alpha = df->alpha;
   }
   SDL_FreeSurface(shape);
+  return out;
+}
+
+SDL_Surface* SdlConvertToDisplay(SDL_Surface* image, bool alpha) {
+  if (!image || !image->pixels) return nullptr;
+  SDL_Surface* out = SdlNewDisplaySurface(image, image->w, image->h, alpha);
   if (!out) return nullptr;
   Convert(image, out, alpha);
   return out;

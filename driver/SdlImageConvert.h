@@ -15,3 +15,8 @@ struct SDL_Surface;
 // keys, channels narrower than 8 bits, a screen that is not 32-bit); the
 // caller then uses SDL's own conversion. The image is not changed.
 SDL_Surface* SdlConvertToDisplay(SDL_Surface* image, bool alpha);
+
+// The surface SdlConvertToDisplay would make for a w by h picture of the
+// image's format and flags, its pixels not set; null where it would make
+// none. For decoders that write the display's pixels themselves.
+SDL_Surface* SdlNewDisplaySurface(const SDL_Surface* image, int w, int h, bool alpha);

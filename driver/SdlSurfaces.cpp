@@ -11,6 +11,7 @@
 #include "driver/ResourceSource.h"
 #include "driver/SdlDriverSlots.h"
 #include "driver/SdlImageConvert.h"
+#include "driver/SdlImageDecode.h"
 #include "driver/StreamRWops.h"
 
 namespace {
@@ -283,6 +284,11 @@ DriverSurface* SdlDecodeImage(SDL_RWops* source) {
   if (!type) {
     SDL_RWclose(source);
     return nullptr;
+  }
+  // Its size was checked with its type.
+  if (SDL_Surface* direct = SdlDecodeToDisplay(source, type)) {
+    SDL_RWclose(source);
+    return Adopt(direct);
   }
   SDL_Surface* image = IMG_LoadTyped_RW(source, 1, const_cast<char*>(type));  // closes source
   if (!image) return nullptr;

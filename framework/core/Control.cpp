@@ -75,6 +75,10 @@ void Control::Paint(Canvas* canvas) {
   // Draw may add to the pending region; what it adds is dropped with the
   // rest when painting ends, as if the region were walked in place.
   // A Draw that deletes this control ends the painting.
+  if (pending_.GetCount() == 0) {
+    pending_.Clear();
+    return;
+  }
   Region pending;
   pending.Swap(pending_);
   const bool clip = clip_;

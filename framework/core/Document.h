@@ -30,6 +30,8 @@ class Document : public Group {
   const Region& DirtyRegion() const { return dirty_; }
   // Each dirty rectangle cut to the rectangle, added in index order.
   Region GetDirtyIn(const Rect& rect) const;
+  // False when GetDirtyIn(rect) would be empty.
+  bool IsDirtyIn(const Rect& rect) const { return dirty_.Touches(rect); }
 
  private:
   Region dirty_;

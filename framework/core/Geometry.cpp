@@ -14,35 +14,6 @@ int32_t ClampSpan(int64_t span) {
 
 }  // namespace
 
-bool Rect::Contains(const Rect& o) const {
-  if (IsEmpty()) return false;
-  return o.x >= x && o.Right() <= Right() && o.y >= y && o.Bottom() <= Bottom();
-}
-
-void Rect::Intersect(const Rect& o) {
-  if (o.IsEmpty()) {
-    SetEmpty();
-    return;
-  }
-  int32_t nx = std::max(x, o.x);
-  int32_t ny = std::max(y, o.y);
-  int64_t right = std::min(Right(), o.Right());
-  int64_t bottom = std::min(Bottom(), o.Bottom());
-  int64_t w = right - nx;
-  int64_t h = bottom - ny;
-  x = nx;
-  y = ny;
-  // Both spans are at most the smaller input span, so they fit.
-  width = w < 1 ? 0 : int32_t(w);
-  height = h < 1 ? 0 : int32_t(h);
-}
-
-Rect Rect::GetIntersection(const Rect& o) const {
-  Rect r = *this;
-  r.Intersect(o);
-  return r;
-}
-
 void Rect::Union(const Rect& o) {
   if (o.IsEmpty()) return;
   if (width <= 0 || height <= 0) {
@@ -55,12 +26,6 @@ void Rect::Union(const Rect& o) {
   y = std::min(y, o.y);
   width = ClampSpan(right - x);
   height = ClampSpan(bottom - y);
-}
-
-bool Rect::Overlaps(const Rect& o) const {
-  if (IsEmpty() || o.IsEmpty()) return false;
-  return std::max<int64_t>(x, o.x) < std::min(Right(), o.Right()) &&
-         std::max<int64_t>(y, o.y) < std::min(Bottom(), o.Bottom());
 }
 
 float Vector3::GetComponent(int index) const {

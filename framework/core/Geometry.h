@@ -50,16 +50,45 @@ struct Rect {
 
   // False when this rectangle is empty; otherwise true when other lies
   // inside it (edges may touch; an empty other inside the bounds counts).
-  bool Contains(const Rect& other) const;
+  bool Contains(const Rect& other) const {
+    if (IsEmpty()) return false;
+    return other.x >= x && other.Right() <= Right() && other.y >= y &&
+           other.Bottom() <= Bottom();
+  }
   // In place. An empty other gives 0,0,0,0; no overlap leaves a zero width
   // or height at the position found (empty, not necessarily at 0,0).
-  void Intersect(const Rect& other);
-  Rect GetIntersection(const Rect& other) const;
+  void Intersect(const Rect& other) {
+    if (other.IsEmpty()) {
+      SetEmpty();
+      return;
+    }
+    int32_t nx = x > other.x ? x : other.x;
+    int32_t ny = y > other.y ? y : other.y;
+    int64_t right = Right() < other.Right() ? Right() : other.Right();
+    int64_t bottom = Bottom() < other.Bottom() ? Bottom() : other.Bottom();
+    int64_t w = right - nx;
+    int64_t h = bottom - ny;
+    x = nx;
+    y = ny;
+    // Both spans are at most the smaller input span, so they fit.
+    width = w < 1 ? 0 : int32_t(w);
+    height = h < 1 ? 0 : int32_t(h);
+  }
+  Rect GetIntersection(const Rect& other) const {
+    Rect r = *this;
+    r.Intersect(other);
+    return r;
+  }
   // In place: an empty other changes nothing; an empty this becomes other;
   // otherwise the bounding box of both (a span beyond int32 is clamped).
   void Union(const Rect& other);
   // True when both are non-empty and share at least one pixel.
-  bool Overlaps(const Rect& other) const;
+  bool Overlaps(const Rect& other) const {
+    if (IsEmpty() || other.IsEmpty()) return false;
+    int64_t left = x > other.x ? x : other.x, top = y > other.y ? y : other.y;
+    return left < (Right() < other.Right() ? Right() : other.Right()) &&
+           top < (Bottom() < other.Bottom() ? Bottom() : other.Bottom());
+  }
 
   bool operator==(const Rect& o) const {
     return x == o.x && y == o.y && width == o.width && height == o.height;

@@ -507,6 +507,25 @@ Region Region::GetAddedIntersection(const Rect& rect) const {
   return result;
 }
 
+bool Region::Touches(const Rect& rect) const {
+  if (rect.IsEmpty()) return false;
+  if (mask_) {
+    bool any = false;
+    mask_->Cover(rect, [&any](const Rect&) { any = true; });
+    return any;
+  }
+  if (index_) {
+    std::vector<int32_t> hits;
+    index_->Query(rect, &hits);
+    for (int32_t slot : hits)
+      if (!index_->At(slot).GetIntersection(rect).IsEmpty()) return true;
+    return false;
+  }
+  for (const Rect& r : rects_)
+    if (!r.GetIntersection(rect).IsEmpty()) return true;
+  return false;
+}
+
 void Region::AddRect(const Rect& rect) {
   if (mask_) {
     if (rect.IsEmpty()) return;

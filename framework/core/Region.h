@@ -50,6 +50,9 @@ class Region {
   // A new region made by AddRect of each own rectangle cut to the
   // rectangle, in index order (empty pieces add nothing).
   Region GetAddedIntersection(const Rect& rect) const;
+  // True when GetAddedIntersection(rect) would not be empty, without
+  // building it.
+  bool Touches(const Rect& rect) const;
 
   void AddRect(const Rect& rect);
   // The other's rectangles one by one in index order.

@@ -29,8 +29,10 @@ bool RenderTraverser::VisitControl(Control* control) {
   if (Document* document = GetDocument()) {
     Rect screen;
     control->GetBounds(screen, true);
-    Region dirty = document->GetDirtyIn(screen);
-    if (!dirty.IsEmpty()) control->InvalidateRegion(control->RegionScreenToLocal(dirty));
+    if (document->IsDirtyIn(screen)) {
+      Region dirty = document->GetDirtyIn(screen);
+      if (!dirty.IsEmpty()) control->InvalidateRegion(control->RegionScreenToLocal(dirty));
+    }
   }
   control->Paint(canvas_);
   return true;
@@ -52,6 +54,7 @@ bool RenderTraverser::VisitContainer(Container* container) {
   if (!document || !children.OwnerAlive()) return true;
   Rect screen;
   container->GetBounds(screen, true);
+  if (!document->IsDirtyIn(screen)) return true;
   Region over = container->RegionScreenToLocal(document->GetDirtyIn(screen));
   const bool clip = container->GetClip();
   for (int32_t i = 0; i < over.GetCount() && children.OwnerAlive(); ++i) {

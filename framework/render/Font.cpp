@@ -1,6 +1,9 @@
 #include "framework/render/Font.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "framework/render/Canvas.h"
 #include "framework/render/CharSpacing.h"
@@ -19,9 +22,13 @@ Font::Font() : Resource(kTypeFont) {
   std::memset(glyphX_, 0, sizeof glyphX_);
   std::memset(glyphWidth_, 0, sizeof glyphWidth_);
   std::memset(characterSet_, 0, sizeof characterSet_);
+  std::fill(std::begin(asciiIndex_), std::end(asciiIndex_), int16_t(-1));
 }
 
-Font::Font(const Font& other) : Resource(other) { CopyTables(other); }
+Font::Font(const Font& other) : Resource(other) {
+  std::fill(std::begin(asciiIndex_), std::end(asciiIndex_), int16_t(-1));
+  CopyTables(other);
+}
 
 Font& Font::operator=(const Font& other) {
   if (this != &other) CopyTables(other);
@@ -63,12 +70,32 @@ void Font::ScanGlyphs() {
 void Font::FindGlyphColumns() {
   int width = texture_->GetWidth();
   int height = texture_->GetHeight();
-  auto solid = [&](int x) {
+  // Which columns hold a pixel above the empty alpha: in one pass over the
+  // rows when the alpha is the top byte of 32-bit words.
+  std::vector<uint8_t> solidColumns(width > 0 ? size_t(width) : 0, 0);
+  const DriverSurface* s = texture_->GetSurface();
+  const bool words = s && s->pixels && s->format.bitsPerPixel == 32 &&
+                     s->format.alphaMask == 0xFF000000u && s->format.alphaShift == 24 &&
+                     s->format.alphaLoss == 0 && s->width == width && s->height == height &&
+                     s->pitch >= uint32_t(width) * 4u;
+  if (words) {
     for (int y = 0; y < height; ++y) {
-      if (texture_->GetPixelComponent(x, y, 3) > kEmptyAlpha) return true;
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+      uint8_t* solid = solidColumns.data();
+      for (int x = 0; x < width; ++x) solid[x] |= uint8_t((row[x] >> 24) > uint32_t(kEmptyAlpha));
     }
-    return false;
-  };
+  } else {
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < height; ++y) {
+        if (texture_->GetPixelComponent(x, y, 3) > kEmptyAlpha) {
+          solidColumns[size_t(x)] = 1;
+          break;
+        }
+      }
+    }
+  }
+  auto solid = [&](int x) { return solidColumns[size_t(x)] != 0; };
   int g = 0;
   bool started = false;
   bool open = false;
@@ -102,15 +129,21 @@ void Font::SetCharacterSet(const char* text) {
   for (size_t i = 0; i < units.size(); ++i) {
     characterSet_[i] = units[i];
     characterMap_[units[i]] = static_cast<uint16_t>(i);
+    if (units[i] < 128) asciiIndex_[units[i]] = static_cast<int16_t>(i);
   }
 }
 
 int Font::GlyphIndex(char16_t character) const {
   int index;
   if (characterSet_[0] != 0) {
-    auto found = characterMap_.find(character);
-    if (found == characterMap_.end()) return -1;
-    index = found->second;
+    if (character < 128) {
+      index = asciiIndex_[character];
+      if (index < 0) return -1;
+    } else {
+      auto found = characterMap_.find(character);
+      if (found == characterMap_.end()) return -1;
+      index = found->second;
+    }
   } else {
     if (character < 33) return -1;
     index = character - 33;

@@ -94,6 +94,9 @@ class Font : public Resource {
   int glyphWidth_[kMaxGlyphs];
   char16_t characterSet_[kMaxGlyphs];
   std::map<char16_t, uint16_t> characterMap_;
+  // characterMap_ for the characters below 128, -1 where it has none; kept
+  // with the map (neither is copied with the tables).
+  int16_t asciiIndex_[128];
   std::vector<KerningPair> kerning_;
   std::vector<CharSpacing*> charSpacings_;
 };
