@@ -150,8 +150,12 @@ void FloatingPoints::Draw(Canvas* canvas) {
   if (!canvas || !active_) return;
   const bool first = !placed_;
   if (first) Place(canvas);
+  // The draw runs once for each dirty rectangle, clipped to it: a line
+  // outside the clip would draw nothing.
+  const Rect clip = canvas->GetClip();
   for (int i = 0; i < lineCount_; ++i) {
     Label& line = lines_[i];
+    if (line.GetClip() && !line.GetStoredBounds().Overlaps(clip)) continue;
     // Every draw paints the whole line: it moves each update.
     line.InvalidateRegion(Region(line.GetStoredBounds()));
     line.Paint(canvas);
