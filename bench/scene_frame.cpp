@@ -56,13 +56,16 @@ int main() {
   if (!demo.ReachScene("cafe")) return 2;
   EyeSpyArea* area = demo.Area();
 
-  const int rounds = getenv("LONG") ? 70 : 7, framesPerRound = 45;
+  // QV_BENCH_LONG set: ten times the rounds, each finding any picture (for
+  // a profiler).
+  const bool longRun = getenv("QV_BENCH_LONG") != nullptr;
+  const int rounds = longRun ? 70 : 7, framesPerRound = 45;
   std::vector<double> game, raw, gameShown, rawShown, ratios, shownRatios;
   uint64_t draws = 0, dirty = 0, skipped = 0, frames = 0, found = 0;
   std::vector<DrawRecord> record;
   for (int round = 0; round < rounds; ++round) {
     int fx = 0, fy = 0;
-    if (!demo.UnfoundPicture(&fx, &fy, getenv("LONG") ? -1000 : 0)) break;
+    if (!demo.UnfoundPicture(&fx, &fy, longRun ? -1000 : 0)) break;
     area->ShowHint();
     double sumGame = 0, sumRaw = 0, sumPresent = 0;
     for (int i = 0; i < framesPerRound; ++i) {
