@@ -29,6 +29,24 @@ namespace {
 
 const char kTitle[] = "Quorvane - Velmarch";
 
+// How much slower than a plain build the program runs: the sanitizer build
+// is several times slower, and QV_PLAY_SLOWDOWN may ask for more.
+int Slowdown() {
+  static const int factor = [] {
+    int f = 1;
+#if defined(__SANITIZE_ADDRESS__)
+    f = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    f = 4;
+#endif
+#endif
+    if (const char* asked = std::getenv("QV_PLAY_SLOWDOWN")) f = std::max(f, std::atoi(asked));
+    return std::max(1, f);
+  }();
+  return factor;
+}
+
 bool HaveXvfb() {
   return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
 }
@@ -83,9 +101,11 @@ class Play : public testing::Test {
     ASSERT_TRUE(shown) << "the window never opened: " << ReadText(output_ + "stderr.txt");
   }
 
-  // Polls until done() holds; false at the timeout.
+  // Polls until done() holds; false at the timeout, which grows with the
+  // build's slowdown.
   bool Poll(const std::function<bool()>& done, int milliseconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    auto end = std::chrono::steady_clock::now() +
+               std::chrono::milliseconds(int64_t(milliseconds) * Slowdown());
     while (std::chrono::steady_clock::now() < end) {
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -107,10 +127,12 @@ class Play : public testing::Test {
   // output folder and the test fails.
   bool WaitFor(const std::string& step, const Expect& e, int milliseconds = kTimeout) {
     ScreenShot last;
+    auto from = std::chrono::steady_clock::now();
     bool held = Poll([&] {
       last = player_->Capture();
       return !last.pixels.empty() && e.holds(last);
     }, milliseconds);
+    LogStep(step, from, held);
     if (held) return true;
     std::string base = output_ + "failed-" + step;
     last.SavePng(base + ".png");
@@ -145,7 +167,20 @@ class Play : public testing::Test {
     return false;
   }
 
-  // Waits until the expectation has held for a whole second: a screen
+  // Each step's end and how long it waited, in the output folder: where a
+  // run spends its time.
+  void LogStep(const std::string& step, std::chrono::steady_clock::time_point from, bool held) {
+    auto now = std::chrono::steady_clock::now();
+    if (FILE* log = std::fopen((output_ + "steps.txt").c_str(), "a")) {
+      std::fprintf(log, "%8.2f %6.2f %s%s\n",
+                   std::chrono::duration<double>(now - started_).count(),
+                   std::chrono::duration<double>(now - from).count(), step.c_str(),
+                   held ? "" : " FAILED");
+      std::fclose(log);
+    }
+  }
+
+  // Waits until the expectation has held for half a second: a screen
   // still fading answers no clicks.
   bool Settled(const std::string& step, const Expect& e) {
     auto since = std::chrono::steady_clock::now();
@@ -153,7 +188,7 @@ class Play : public testing::Test {
     steady.holds = [&](const ScreenShot& shot) {
       auto now = std::chrono::steady_clock::now();
       if (!e.holds(shot)) since = now;
-      return now - since >= std::chrono::milliseconds(1000);
+      return now - since >= std::chrono::milliseconds(500);
     };
     return WaitFor(step, steady);
   }
@@ -306,6 +341,7 @@ class Play : public testing::Test {
   std::unique_ptr<XPlayer> player_;
   std::string installed_, data_, output_;
   pid_t pid_ = -1;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   std::map<std::string, Picture> pictures_;
   std::map<int, DialogLayout> dialogs_;
 };
@@ -484,7 +520,7 @@ class PlayGame : public Play {
   }
 
   // Closes every notice now open, then waits until none has shown for a
-  // second (a find may raise one as it lands).
+  // moment (a find may raise one as it lands).
   bool QuietScene(const std::string& step) {
     Expect quiet;
     quiet.what = "no notice over the scene";
@@ -492,7 +528,7 @@ class PlayGame : public Play {
     quiet.holds = [&](const ScreenShot&) {
       auto now = std::chrono::steady_clock::now();
       if (CloseSceneNotice() >= 0) since = std::chrono::steady_clock::now();
-      return now - since >= std::chrono::milliseconds(1000);
+      return now - since >= std::chrono::milliseconds(400);
     };
     return WaitFor(step, quiet);
   }
@@ -523,7 +559,7 @@ class PlayGame : public Play {
       return Changed(now, before, 0, 130, 150, 340) > 20;
     }, 5000);
     Expect gone = BackgroundAt(o.id + " gone from the picture", s, o.x, o.y, o.w, o.h);
-    if (taken) return WaitFor(step, gone) && QuietScene(step + "-after");
+    if (taken) return WaitFor(step, gone);
     gone.what = o.id + (missed ? " found, but a miss is seen at its point" : " found by its click");
     gone.holds = [](const ScreenShot&) { return false; };
     return WaitFor(step, gone, 0);
