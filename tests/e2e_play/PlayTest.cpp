@@ -49,6 +49,13 @@ int Slowdown() {
   return factor;
 }
 
+bool WriteText(const std::string& path, const std::string& text) {
+  FILE* out = std::fopen(path.c_str(), "w");
+  if (!out) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && ok;
+}
+
 bool HaveXvfb() {
   return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
 }
@@ -86,6 +93,7 @@ class Play : public testing::Test {
   }
 
   void StartProgram() {
+    ASSERT_TRUE(WriteText(installed_ + "lsan.supp", "leak:_XimSetICValueData\nleak:libX11.so\n"));
     pid_ = fork();
     ASSERT_GE(pid_, 0);
     if (pid_ == 0) {
@@ -95,6 +103,9 @@ class Play : public testing::Test {
       unsetenv("SDL_VIDEODRIVER");
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       setenv("XDG_DATA_HOME", data_.c_str(), 1);
+      // In the sanitizer build: Xlib's input-method context keeps strdup'ed
+      // values that XDestroyIC does not free; any other leak still fails.
+      setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions=" + installed_ + "lsan.supp").c_str(), 1);
       std::string program = installed_ + "quorvane";
       execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
       _exit(127);
@@ -1269,7 +1280,8 @@ TEST_F(PlayGame, WholeGame) {
     std::system(("rm -rf /tmp/p27-snap && cp -a '" + data_ + "' /tmp/p27-snap").c_str());
     return;
   }
-  ASSERT_TRUE(CloseDialog("7-to-jigsaw", 46, 328));
+  // The level set done: on to the jigsaw, whose help comes first.
+  ASSERT_TRUE(AnswerUntil("7-to-jigsaw", {{46, 328}}, DialogOpen(47)));
   }
   // 7. The jigsaw; solved, the map offers the final level.
   ASSERT_NO_FATAL_FAILURE(Jigsaw());
