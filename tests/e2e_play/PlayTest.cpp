@@ -941,7 +941,11 @@ class PlayGame : public Play {
   bool AnswerUntil(const std::string& step, const std::vector<std::pair<int, int>>& answers,
                    const Expect& target, std::vector<int>* seen = nullptr, int milliseconds = 60000) {
     Expect e = target;
+    // The target holds for a second with no dialog of the list over it: a
+    // dialog may come a moment after the screen beneath it.
+    auto since = std::chrono::steady_clock::now();
     e.holds = [&](const ScreenShot& shot) {
+      auto now = std::chrono::steady_clock::now();
       for (const auto& answer : answers) {
         if (!DialogShown(shot, answer.first)) continue;
         int cx = 0, cy = 0;
@@ -951,9 +955,11 @@ class PlayGame : public Play {
         if (seen && std::find(seen->begin(), seen->end(), answer.first) == seen->end()) {
           seen->push_back(answer.first);
         }
+        since = std::chrono::steady_clock::now();
         return false;
       }
-      return target.holds(shot);
+      if (!target.holds(shot)) since = now;
+      return now - since >= std::chrono::milliseconds(1000);
     };
     return WaitFor(step, e, milliseconds);
   }
@@ -1243,19 +1249,10 @@ TEST_F(PlayGame, SmokeOnBusyCores) {
 
 // The whole game, step by step.
 TEST_F(PlayGame, WholeGame) {
-  const char* from = std::getenv("P27_FROM");
-  ScreenShot before;
-  if (from) {
-    ASSERT_EQ(std::system(("cp -a " + std::string(from) + "/. '" + data_ + "'").c_str()), 0);
-    StartProgram();
-    ASSERT_NO_FATAL_FAILURE(Intro());
-    before = HighScores("2-before");
-    ClickButton(400, 248);
-  } else {
   StartProgram();
   ASSERT_NO_FATAL_FAILURE(Intro());
   // The table as it stands before the game: the default rows.
-  before = HighScores("2-before");
+  ScreenShot before = HighScores("2-before");
   ASSERT_FALSE(before.pixels.empty());
   ASSERT_NO_FATAL_FAILURE(NewPlayer());
   ASSERT_NO_FATAL_FAILURE(MapWithBriefing());
@@ -1275,14 +1272,8 @@ TEST_F(PlayGame, WholeGame) {
   ASSERT_NO_FATAL_FAILURE(PlayScene("garage", 515, 175, false));
   ASSERT_NO_FATAL_FAILURE(PlayScene("library", 565, 395, false, true));
   ASSERT_NO_FATAL_FAILURE(MatchGame());
-  if (std::getenv("P27_SNAP")) {
-    QuitByWindow();
-    std::system(("rm -rf /tmp/p27-snap && cp -a '" + data_ + "' /tmp/p27-snap").c_str());
-    return;
-  }
   // The level set done: on to the jigsaw, whose help comes first.
   ASSERT_TRUE(AnswerUntil("7-to-jigsaw", {{46, 328}}, DialogOpen(47)));
-  }
   // 7. The jigsaw; solved, the map offers the final level.
   ASSERT_NO_FATAL_FAILURE(Jigsaw());
   ASSERT_TRUE(AnswerUntil("7-done", {{44, 325}, {62, 346}}, MapShown()));
