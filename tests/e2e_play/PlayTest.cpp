@@ -843,9 +843,14 @@ class PlayGame : public Play {
     shown.y = y - 40;
     shown.w = 80;
     shown.h = 80;
+    // Read alike on three captures in a row: a tile half turned may pass
+    // for another face for a moment.
+    int same = 0;
     shown.holds = [&](const ScreenShot& shot) {
-      face = TileFace(shot, tile);
-      return face >= 0;
+      int now = TileFace(shot, tile);
+      same = now >= 0 && now == face ? same + 1 : 0;
+      face = now;
+      return same >= 2;
     };
     return WaitFor("5-turn-" + std::to_string(tile), shown) ? face : -2;
   }
