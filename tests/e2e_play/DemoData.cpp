@@ -113,6 +113,8 @@ bool LoadSceneLayout(const std::string& scene, SceneLayout* out, std::string* er
       layout.keyY = y;
       layout.keyW = w;
       layout.keyH = h;
+      layout.keyClickX = cx;
+      layout.keyClickY = cy;
     } else if (std::sscanf(line.c_str(), "object %127s %d %d %d %d %d %d %d", id, &set, &x, &y, &w,
                            &h, &cx, &cy) == 8) {
       SceneObject o;
@@ -209,7 +211,20 @@ bool LoadDialogLayout(int number, DialogLayout* out, std::string* error) {
   std::string overlay = Attribute(dialogs.back(), "overlay");
   size_t at = text.find("id=\"" + overlay + "\"");
   size_t open = at == std::string::npos ? at : text.rfind('<', at);
-  size_t close = open == std::string::npos ? open : text.find("</container>", open);
+  // The overlay's own closing tag: nested containers close before it.
+  size_t close = std::string::npos;
+  if (open != std::string::npos) {
+    int depth = 0;
+    for (size_t p = open; (p = text.find("container", p)) != std::string::npos; p += 9) {
+      if (p > 0 && text[p - 1] == '<' && text[p + 9] != '/' ) {
+        size_t end = text.find('>', p);
+        if (end != std::string::npos && text[end - 1] != '/') ++depth;
+      } else if (p > 1 && text.compare(p - 2, 2, "</") == 0 && --depth == 0) {
+        close = p - 2;
+        break;
+      }
+    }
+  }
   if (close == std::string::npos) {
     *error = "no overlay " + overlay + " in " + path;
     return false;

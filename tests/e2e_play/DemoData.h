@@ -30,6 +30,7 @@ struct SceneLayout {
   int backgroundX = 0, backgroundY = 0;
   std::vector<SceneObject> objects;
   int keyX = 0, keyY = 0, keyW = 0, keyH = 0;
+  int keyClickX = 0, keyClickY = 0;  // a painted pixel of the key
   // A point of the background no object or key covers; -1 when none found.
   int emptyX = -1, emptyY = -1;
   const SceneObject* Find(const std::string& id) const;

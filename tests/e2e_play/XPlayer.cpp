@@ -157,9 +157,19 @@ ScreenShot XPlayer::Capture() {
     return s;
   };
   int rs = shift(image->red_mask), gs = shift(image->green_mask), bs = shift(image->blue_mask);
+  // The usual 32-bit little-endian layout is read straight from its rows.
+  bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
   for (int y = 0; y < shot.height; ++y) {
+    const unsigned char* row =
+        reinterpret_cast<const unsigned char*>(image->data) + size_t(y) * image->bytes_per_line;
     for (int xx = 0; xx < shot.width; ++xx) {
-      unsigned long p = XGetPixel(image, xx, y);
+      unsigned long p;
+      if (direct) {
+        const unsigned char* q = row + size_t(xx) * 4;
+        p = uint32_t(q[0]) | uint32_t(q[1]) << 8 | uint32_t(q[2]) << 16 | uint32_t(q[3]) << 24;
+      } else {
+        p = XGetPixel(image, xx, y);
+      }
       shot.pixels[size_t(y) * shot.width + xx] =
           uint32_t(((p & image->red_mask) >> rs) << 16 | ((p & image->green_mask) >> gs) << 8 |
                    ((p & image->blue_mask) >> bs));
