@@ -1357,7 +1357,7 @@ TEST_F(PlayGame, FindStepFailsOnAClickPointOffTheObject) {
   ASSERT_FALSE(sets.empty());
   SceneObject moved = *s.Find(sets.front().front());
   ASSERT_TRUE(MoveOntoTransparentGround(&moved)) << moved.id;
-  ASSERT_NO_FATAL_FAILURE(EnterScene(s, sets, 130, 160, true));
+  ASSERT_NO_FATAL_FAILURE(EnterScene(s, sets, 280, 160, true));
   bool found = true;
   EXPECT_NONFATAL_FAILURE(found = FindObject("4-find-moved", s, moved), "a miss is seen");
   EXPECT_FALSE(found);
