@@ -195,7 +195,7 @@ class Play : public testing::Test {
 
   // Waits until the expectation has held for half a second: a screen
   // still fading answers no clicks.
-  bool Settled(const std::string& step, const Expect& e) {
+  bool Settled(const std::string& step, const Expect& e, int milliseconds = kTimeout) {
     auto since = std::chrono::steady_clock::now();
     Expect steady = e;
     steady.holds = [&](const ScreenShot& shot) {
@@ -203,7 +203,7 @@ class Play : public testing::Test {
       if (!e.holds(shot)) since = now;
       return now - since >= std::chrono::milliseconds(500);
     };
-    return WaitFor(step, steady);
+    return WaitFor(step, steady, milliseconds);
   }
 
   // The picture shows with its corner at (px, py) over the region: most
@@ -846,10 +846,17 @@ class PlayGame : public Play {
     // Read alike on three captures in a row: a tile half turned may pass
     // for another face for a moment.
     int same = 0;
+    // A click the board did not take (it was still turning the last pair
+    // back) is given again, as a player would, while the tile shows its back.
+    auto clicked = std::chrono::steady_clock::now();
     shown.holds = [&](const ScreenShot& shot) {
       int now = TileFace(shot, tile);
       same = now >= 0 && now == face ? same + 1 : 0;
       face = now;
+      if (now == -1 && std::chrono::steady_clock::now() - clicked > std::chrono::seconds(3)) {
+        player_->Click(x, y);
+        clicked = std::chrono::steady_clock::now();
+      }
       return same >= 2;
     };
     return WaitFor("5-turn-" + std::to_string(tile), shown) ? face : -2;
@@ -1125,10 +1132,18 @@ class PlayGame : public Play {
                                               ticket.width, ticket.height)));
     Shot("8-ticket");
     player_->Click(400, 510);
-    std::vector<int> seen;
-    ASSERT_TRUE(AnswerUntil("8-back-to-menu", {{45, 327}, {60, 345}}, MenuShown(), &seen));
-    EXPECT_NE(std::find(seen.begin(), seen.end(), 45), seen.end()) << "no finale-solved dialog";
-    EXPECT_NE(std::find(seen.begin(), seen.end(), 60), seen.end()) << "no results dialog";
+    // The finale-solved notice stays while the level celebrates; then the
+    // results, closed with 345; then the side panel's menu button (327)
+    // leads back to the main menu.
+    ASSERT_TRUE(Settled("8-solved", DialogOpen(45)));
+    Shot("8-solved");
+    ASSERT_TRUE(Settled("8-results", DialogOpen(60), 3 * kTimeout));
+    Shot("8-results");
+    ASSERT_TRUE(CloseDialog("8-results", 60, 345));
+    const Picture& menuButton = Demo("pda_btn_normal.png");
+    ASSERT_TRUE(Settled("8-menu-button", PictureAt("the side panel's menu button", menuButton, 10,
+                                                   564, 10, 564, menuButton.width, 8)));
+    ASSERT_TRUE(ClickButton(100, 578)) << "the menu button never lit up";
     ASSERT_TRUE(Settled("8-menu", MenuShown()));
   }
 
@@ -1189,6 +1204,20 @@ class PlayGame : public Play {
     };
     ASSERT_TRUE(WaitFor("4-hint", marked));
     Shot("4-hint");
+    // The hint's cost: the side panel's score over the list shows a lower
+    // total (below the clock's row) and its popup "- 7,500" rises from the
+    // list.
+    Expect cost;
+    cost.what = "the score lowered by the hint, with its popup";
+    cost.x = 30;
+    cost.y = 44;
+    cost.w = 200;
+    cost.h = 353;
+    cost.holds = [&before](const ScreenShot& shot) {
+      return Changed(shot, before, 61, 44, 120, 26) > 20 &&
+             Changed(shot, before, 30, 377, 200, 20) > 20;
+    };
+    ASSERT_TRUE(WaitFor("4-hint-cost", cost));
   }
 };
 
