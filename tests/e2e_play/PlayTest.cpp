@@ -56,14 +56,11 @@ bool WriteText(const std::string& path, const std::string& text) {
   return std::fclose(out) == 0 && ok;
 }
 
-bool HaveXvfb() {
-  return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
-}
 
 class Play : public testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed: the play test needs it";
+    if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed: the play test needs it";
     ASSERT_TRUE(server_.Start()) << "Xvfb did not start";
     std::string base = std::string(QV_TEST_BINARY_DIR) + "/run-XXXXXX";
     installed_ = MakeFolder(base);
@@ -73,10 +70,7 @@ class Play : public testing::Test {
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
     output_ = std::string(QV_TEST_BINARY_DIR) + "/output/" + info->name() + "/";
     ASSERT_EQ(std::system(("rm -rf '" + output_ + "' && mkdir -p '" + output_ + "'").c_str()), 0);
-    ASSERT_TRUE(CopyFile(QV_PROGRAM, installed_ + "quorvane"));
-    for (const char* name : {"Resources.dll", "distributor.jpg", "distributormm.png", "config.txt"}) {
-      ASSERT_TRUE(CopyFile(std::string(QV_DEMO_GAME_DIR) + "/" + name, installed_ + name)) << name;
-    }
+    ASSERT_EQ(InstallDemoProgram(QV_PROGRAM, QV_DEMO_GAME_DIR, installed_), "");
     player_.reset(new XPlayer(server_.name()));
     ASSERT_TRUE(player_->ready()) << "no XTest on the X server";
   }
@@ -134,6 +128,17 @@ class Play : public testing::Test {
     const Picture* picture = nullptr;  // what should show there, when known
     int pictureX = 0, pictureY = 0;    // where the picture's corner lies
   };
+
+  // An expectation over a region of the screen; its test is set after.
+  static Expect Over(const std::string& what, int x, int y, int w, int h) {
+    Expect e;
+    e.what = what;
+    e.x = x;
+    e.y = y;
+    e.w = w;
+    e.h = h;
+    return e;
+  }
 
   // Waits until the expectation holds on a fresh capture. On timeout the
   // step's screenshot, its region and the expected picture stay in the
@@ -225,12 +230,7 @@ class Play : public testing::Test {
 
   Expect PictureAt(const std::string& what, const Picture& picture, int px, int py, int x, int y,
                    int w, int h, int tolerance = 40) {
-    Expect e;
-    e.what = what;
-    e.x = x;
-    e.y = y;
-    e.w = w;
-    e.h = h;
+    Expect e = Over(what, x, y, w, h);
     e.picture = &picture;
     e.pictureX = px;
     e.pictureY = py;
@@ -276,12 +276,7 @@ class Play : public testing::Test {
 
   Expect DialogOpen(int n) {
     const DialogLayout& d = Dialog(n);
-    Expect e;
-    e.what = "dialog " + std::to_string(n);
-    e.x = d.x;
-    e.y = d.y;
-    e.w = std::max(1, std::min(d.w, 800 - d.x));
-    e.h = std::max(1, std::min(d.h, 600 - d.y));
+    Expect e = Over("dialog " + std::to_string(n), d.x, d.y, std::max(1, std::min(d.w, 800 - d.x)), std::max(1, std::min(d.h, 600 - d.y)));
     e.holds = [this, n](const ScreenShot& shot) { return DialogShown(shot, n); };
     return e;
   }
@@ -451,12 +446,7 @@ class PlayGame : public Play {
     const DialogLayout& d = Dialog(1);
     int boxX = d.x + 90, boxY = d.y + 92;
     player_->Type("Annx");
-    Expect typed;
-    typed.what = "the typed name";
-    typed.x = boxX;
-    typed.y = boxY;
-    typed.w = 220;
-    typed.h = 30;
+    Expect typed = Over("the typed name", boxX, boxY, 220, 30);
     // Four letters, then three: each letter of the font is about 8
     // pixels wide.
     typed.holds = [&](const ScreenShot& shot) { return NameRight(shot, boxX, boxY) >= 41; };
@@ -481,12 +471,7 @@ class PlayGame : public Play {
     const Picture& male = Demo("mm_icon_male.png");
     ASSERT_TRUE(WaitFor("2-male-icon",
                         PictureAt("the male icon", male, 20, 20, 20, 20, male.width, male.height)));
-    Expect name;
-    name.what = "the player's name";
-    name.x = 76;
-    name.y = 32;
-    name.w = 70;
-    name.h = 24;
+    Expect name = Over("the player's name", 76, 32, 70, 24);
     // "Ann", three letters: not "Annx".
     name.holds = [](const ScreenShot& shot) {
       int r = TextRight(shot, 76, 32, 70, 24);
@@ -638,12 +623,7 @@ class PlayGame : public Play {
     ASSERT_TRUE(WaitFor("4-scene-" + scene,
                         BackgroundAt("the scene " + scene, s, s.emptyX - 20, s.emptyY - 20, 40, 40)));
     ASSERT_TRUE(WaitFor("4-list-" + scene, [&] {
-      Expect e;
-      e.what = "the item list with every set";
-      e.x = 0;
-      e.y = 130;
-      e.w = 150;
-      e.h = 340;
+      Expect e = Over("the item list with every set", 0, 130, 150, 340);
       size_t count = sets.size();
       e.holds = [count](const ScreenShot& shot) { return ListRows(shot) == int(std::min<size_t>(count, 10)); };
       return e;
@@ -679,12 +659,7 @@ class PlayGame : public Play {
         ASSERT_TRUE(FindObject("4-find-" + id, s, *o));
       }
       --remaining;
-      Expect fewer;
-      fewer.what = "the found set gone from the list";
-      fewer.x = 0;
-      fewer.y = 130;
-      fewer.w = 150;
-      fewer.h = 340;
+      Expect fewer = Over("the found set gone from the list", 0, 130, 150, 340);
       int left = remaining;
       fewer.holds = [left](const ScreenShot& shot) { return ListRows(shot) <= left; };
       ASSERT_TRUE(WaitFor("4-list-" + set.front(), fewer));
@@ -744,12 +719,7 @@ class PlayGame : public Play {
       return map.holds(shot);
     };
     if (!Settled(step + "-map", ready)) return false;
-    Expect kept;
-    kept.what = "the progress kept: the profile summary as before the quit";
-    kept.x = kSummaryX;
-    kept.y = kSummaryY;
-    kept.w = kSummaryW;
-    kept.h = kSummaryH;
+    Expect kept = Over("the progress kept: the profile summary as before the quit", kSummaryX, kSummaryY, kSummaryW, kSummaryH);
     kept.holds = [&](const ScreenShot& shot) {
       return Changed(shot, summary, kSummaryX, kSummaryY, kSummaryW, kSummaryH) <= 2;
     };
@@ -761,12 +731,7 @@ class PlayGame : public Play {
     const Picture& male = Demo("mm_icon_male.png");
     ASSERT_TRUE(WaitFor(step + "-male-icon",
                         PictureAt("the male icon", male, 20, 20, 20, 20, male.width, male.height)));
-    Expect name;
-    name.what = "the player's name";
-    name.x = 76;
-    name.y = 32;
-    name.w = 70;
-    name.h = 24;
+    Expect name = Over("the player's name", 76, 32, 70, 24);
     name.holds = [](const ScreenShot& shot) {
       int r = TextRight(shot, 76, 32, 70, 24);
       return r > 104 && r < 120;
@@ -837,12 +802,7 @@ class PlayGame : public Play {
     player_->MoveTo(x, y);
     player_->Click(x, y);
     int face = -2;
-    Expect shown;
-    shown.what = "tile " + std::to_string(tile) + " turned to its face";
-    shown.x = x - 40;
-    shown.y = y - 40;
-    shown.w = 80;
-    shown.h = 80;
+    Expect shown = Over("tile " + std::to_string(tile) + " turned to its face", x - 40, y - 40, 80, 80);
     // Read alike on three captures in a row: a tile half turned may pass
     // for another face for a moment.
     int same = 0;
@@ -872,12 +832,7 @@ class PlayGame : public Play {
   }
 
   void MatchGame() {
-    Expect board;
-    board.what = "the match board, every tile face down";
-    board.x = kBoardX;
-    board.y = kBoardY;
-    board.w = 6 * kPitch;
-    board.h = 6 * kPitch;
+    Expect board = Over("the match board, every tile face down", kBoardX, kBoardY, 6 * kPitch, 6 * kPitch);
     board.holds = [&](const ScreenShot& shot) {
       for (int t = 0; t < kTiles; ++t) {
         if (TileFace(shot, t) != -1) return false;
@@ -1019,12 +974,7 @@ class PlayGame : public Play {
 
   void Jigsaw() {
     ASSERT_TRUE(CloseDialog("7-jigsaw-help", 47, 329));
-    Expect tray;
-    tray.what = "the tray with three pieces";
-    tray.x = kTrayX;
-    tray.y = kTrayY;
-    tray.w = 130;
-    tray.h = 3 * kTrayPitch;
+    Expect tray = Over("the tray with three pieces", kTrayX, kTrayY, 130, 3 * kTrayPitch);
     tray.holds = [](const ScreenShot& shot) {
       int a = TrayPiece(shot, 0), b = TrayPiece(shot, 1), c = TrayPiece(shot, 2);
       return a >= 0 && b >= 0 && c >= 0 && a != b && b != c && a != c;
@@ -1041,12 +991,7 @@ class PlayGame : public Play {
     std::vector<bool> placed(6, false);
     for (int round = 0; round < 6; ++round) {
       int piece = -1, slot = -1;
-      Expect waiting;
-      waiting.what = "a piece waiting in the tray";
-      waiting.x = kTrayX;
-      waiting.y = kTrayY;
-      waiting.w = 130;
-      waiting.h = 3 * kTrayPitch;
+      Expect waiting = Over("a piece waiting in the tray", kTrayX, kTrayY, 130, 3 * kTrayPitch);
       waiting.holds = [&](const ScreenShot& shot) {
         for (int k = 0; k < 3; ++k) {
           int p = TrayPiece(shot, k);
@@ -1059,27 +1004,24 @@ class PlayGame : public Play {
         return false;
       };
       ASSERT_TRUE(Settled("7-waiting-" + std::to_string(round), waiting));
-      ASSERT_NO_FATAL_FAILURE(PlacePiece(piece, slot));
+      // The last piece ends the puzzle: the board makes way for the map.
+      ASSERT_NO_FATAL_FAILURE(PlacePiece(piece, slot, round == 5));
       placed[piece] = true;
     }
     Shot("7-solved");
   }
 
   // Drags the piece from its tray slot to its target, turning it with the
-  // wheel on the way until its mark is at the top left.
-  void PlacePiece(int piece, int slot) {
+  // wheel on the way until its mark is at the top left; a piece that is not
+  // the last must stay there.
+  void PlacePiece(int piece, int slot, bool last) {
     std::string name = "7-piece-" + std::to_string(piece);
     int tx = 305 + 110 * (piece % 3), ty = 225 + 110 * (piece / 3);
     player_->MoveTo(kTrayX + 65, kTrayY + kTrayPitch * slot + 40);
     player_->Press(1);
     player_->MoveTo(tx, ty);
     int corner = -1;
-    Expect held;
-    held.what = "piece " + std::to_string(piece) + " held over its target, its mark in a corner";
-    held.x = tx - 80;
-    held.y = ty - 80;
-    held.w = 160;
-    held.h = 160;
+    Expect held = Over("piece " + std::to_string(piece) + " held over its target, its mark in a corner", tx - 80, ty - 80, 160, 160);
     held.holds = [&](const ScreenShot& shot) {
       corner = MarkCorner(shot, piece, tx, ty);
       return corner >= 0;
@@ -1100,6 +1042,7 @@ class PlayGame : public Play {
     ASSERT_TRUE(lifted);
     ASSERT_EQ(corner, 0) << "the wheel never brought the mark of piece " << piece << " to the top left";
     player_->MoveTo(470, 560);
+    if (last) return;
     Expect stays = held;
     stays.what = "piece " + std::to_string(piece) + " placed on its target";
     stays.holds = [&](const ScreenShot& shot) { return MarkCorner(shot, piece, tx, ty) == 0; };
@@ -1207,12 +1150,7 @@ class PlayGame : public Play {
     // The hint's cost: the side panel's score over the list shows a lower
     // total (below the clock's row) and its popup "- 7,500" rises from the
     // list.
-    Expect cost;
-    cost.what = "the score lowered by the hint, with its popup";
-    cost.x = 30;
-    cost.y = 44;
-    cost.w = 200;
-    cost.h = 353;
+    Expect cost = Over("the score lowered by the hint, with its popup", 30, 44, 200, 353);
     cost.holds = [&before](const ScreenShot& shot) {
       return Changed(shot, before, 61, 44, 120, 26) > 20 &&
              Changed(shot, before, 30, 377, 200, 20) > 20;

@@ -52,7 +52,6 @@ const int kNameX = 76, kNameY = 32, kNameW = 300, kNameH = 24;
 const int kSliderX = kDialogX + 170, kSliderY = kDialogY + 60, kSliderW = 200, kSliderH = 24;
 const int kKnobW = 16;
 
-bool HaveXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
 
 bool Poll(const std::function<bool()>& done, int milliseconds = kTimeout) {
   auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -157,7 +156,7 @@ int SavedOption(const std::string& path, uint32_t n) {
 class PlayersOnX : public testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed: the players end-to-end test needs it";
+    if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed: the players end-to-end test needs it";
     ASSERT_TRUE(server_.Start()) << "Xvfb did not start";
     std::string base = std::string(QV_TEST_BINARY_DIR) + "/run-XXXXXX";
     installed_ = MakeFolder(base);
@@ -165,10 +164,7 @@ class PlayersOnX : public testing::Test {
     ASSERT_FALSE(installed_.empty());
     ASSERT_FALSE(data_.empty());
     saves_ = data_ + "Brimoth Games/Quorvane/";
-    ASSERT_TRUE(CopyFile(QV_PROGRAM, installed_ + "quorvane"));
-    for (const char* name : {"Resources.dll", "distributor.jpg", "distributormm.png", "config.txt"}) {
-      ASSERT_TRUE(CopyFile(std::string(QV_DEMO_GAME_DIR) + "/" + name, installed_ + name)) << name;
-    }
+    ASSERT_EQ(InstallDemoProgram(QV_PROGRAM, QV_DEMO_GAME_DIR, installed_), "");
     FILE* suppressions = std::fopen((installed_ + "lsan.supp").c_str(), "w");
     ASSERT_NE(suppressions, nullptr);
     std::fputs("leak:_XimSetICValueData\nleak:libX11.so\n", suppressions);

@@ -35,6 +35,18 @@ inline bool CopyFile(const std::string& from, const std::string& to) {
   return ok && chmod(to.c_str(), 0755) == 0;
 }
 
+// Installs the program as "quorvane" in the folder with the demo game's
+// files beside it, as a player installs them. The name of the first file
+// that could not be copied; empty when all were.
+inline std::string InstallDemoProgram(const std::string& program, const std::string& gameDir,
+                                      const std::string& folder) {
+  if (!CopyFile(program, folder + "quorvane")) return program;
+  for (const char* name : {"Resources.dll", "distributor.jpg", "distributormm.png", "config.txt"}) {
+    if (!CopyFile(gameDir + "/" + name, folder + name)) return name;
+  }
+  return std::string();
+}
+
 // A whole file's bytes; empty when it cannot be read.
 inline std::string ReadText(const std::string& path) {
   FILE* in = std::fopen(path.c_str(), "rb");
