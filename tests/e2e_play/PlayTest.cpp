@@ -1090,8 +1090,8 @@ class PlayGame : public Play {
     ASSERT_TRUE(Settled("8-menu", MenuShown()));
   }
 
-  // The high-score table from the menu, scrolled to its last page and
-  // closed again; the capture of that page, empty when it failed.
+  // The high-score table from the menu, scrolled down to its last page and
+  // closed again; the capture of its first page, empty when it failed.
   ScreenShot HighScores(const std::string& step) {
     ScreenShot rows;
     ClickButton(400, 498);
@@ -1100,6 +1100,9 @@ class PlayGame : public Play {
     int ax = 0, ay = 0;
     EXPECT_TRUE(d.Button(314, &ax, &ay)) << "the table has no down arrow";
     int rx = d.x + 16, ry = d.y + 70;
+    // The first page, where a new best score comes in at the top.
+    rows = player_->Capture();
+    rows.SavePng(output_ + step + "-table.png");
     // Down by one row a press, until a press changes nothing.
     for (int press = 0; press < 6; ++press) {
       ScreenShot page = player_->Capture();
@@ -1108,8 +1111,7 @@ class PlayGame : public Play {
                         1500);
       if (!moved) break;
     }
-    rows = player_->Capture();
-    rows.SavePng(output_ + step + "-table.png");
+    player_->Capture().SavePng(output_ + step + "-table-end.png");
     if (!CloseDialog(step + "-table", 39, 315)) rows = ScreenShot();
     return rows;
   }
@@ -1261,10 +1263,9 @@ TEST_F(WholeGame, BothLevelsUpToTheJigsaw) {
 }
 
 // To the end: the jigsaw, the final level, the high-score row and the
-// restart of a finished game. Not run by default: after the jigsaw's help
-// the final level's screen may stand over the jigsaw, and with the dialog
-// before the jigsaw over the map instead, the finished puzzle does not
-// lead on; run it with --gtest_also_run_disabled_tests.
+// restart of a finished game. Not in the default run until it has passed
+// repeatedly on a loaded machine and in the sanitizer build; run it with
+// --gtest_also_run_disabled_tests.
 TEST_F(WholeGame, DISABLED_ToTheEnd) {
   ScreenShot before;
   ASSERT_NO_FATAL_FAILURE(UpToTheJigsaw(&before));
