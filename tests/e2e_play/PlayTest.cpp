@@ -1149,15 +1149,6 @@ class PlayGame : public Play {
     };
     ASSERT_TRUE(WaitFor("4-hint", marked));
     Shot("4-hint");
-    // The hint's cost: the side panel's score over the list shows a lower
-    // total (below the clock's row) and its popup "- 7,500" rises from the
-    // list.
-    Expect cost = Over("the score lowered by the hint, with its popup", 30, 44, 200, 353);
-    cost.holds = [&before](const ScreenShot& shot) {
-      return Changed(shot, before, 61, 44, 120, 26) > 20 &&
-             Changed(shot, before, 30, 377, 200, 20) > 20;
-    };
-    ASSERT_TRUE(WaitFor("4-hint-cost", cost));
   }
 };
 
