@@ -670,6 +670,10 @@ class PlayGame : public Play {
       if (!keyPicked) {
         keyPicked = true;
         ASSERT_NO_FATAL_FAILURE(PickKey(s, first));
+        // The key's bonus leaves points to lose.
+        if (first) {
+          ASSERT_NO_FATAL_FAILURE(MissPenalty(s));
+        }
       }
     }
     Shot("4-found-" + scene);
@@ -693,6 +697,38 @@ class PlayGame : public Play {
     }
     ASSERT_TRUE(Settled("4-key-gone",
                         BackgroundAt("the key gone from its place", s, s.keyX, s.keyY, s.keyW, s.keyH)));
+  }
+
+  // Quick misses cost points: six clicks on empty scenery within two
+  // seconds bring, the game's first time, the penalty's notice instead; the
+  // next six lower the score at the top left. A burst is given again when
+  // a loaded machine spread its clicks too far apart.
+  void MissPenalty(const SceneLayout& s) {
+    auto burst = [&] {
+      for (int i = 0; i < 6; ++i) player_->Click(s.emptyX, s.emptyY);
+    };
+    bool notice = false;
+    for (int round = 0; round < 4 && !notice; ++round) {
+      burst();
+      notice = Poll([&] { return DialogShown(player_->Capture(), 57); }, 3000);
+    }
+    ASSERT_TRUE(notice) << "quick misses brought no penalty notice";
+    Shot("4-penalty-notice");
+    ASSERT_TRUE(CloseDialog("4-penalty-notice", 57, 342));
+    ASSERT_TRUE(QuietScene("4-penalty-quiet"));
+    ScreenShot before = player_->Capture();
+    // Below the clock's row and left of the scenery, where the misses'
+    // effects play: nothing else changes the score while the scene is quiet.
+    auto lower = [&before](const ScreenShot& shot) { return Changed(shot, before, 61, 44, 85, 26) > 20; };
+    bool lowered = false;
+    for (int round = 0; round < 4 && !lowered; ++round) {
+      burst();
+      lowered = Poll([&] { return lower(player_->Capture()); }, 3000);
+    }
+    Expect cost = Over("the score lowered by the quick misses", 61, 44, 85, 26);
+    cost.holds = lower;
+    ASSERT_TRUE(WaitFor("4-penalty", cost));
+    Shot("4-penalty");
   }
 
   // The map's summary of the player's profile (name, rank, score, clues).
