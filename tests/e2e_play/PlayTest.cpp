@@ -23,7 +23,7 @@
 
 #include "DemoData.h"
 #include "DemoText.h"
-#include "XPlayer.h"
+#include "tests/support/XInput.h"
 #include "tests/support/ProgramFiles.h"
 #include "tests/support/XvfbServer.h"
 
@@ -71,7 +71,7 @@ class Play : public testing::Test {
     output_ = std::string(QV_TEST_BINARY_DIR) + "/output/" + info->name() + "/";
     ASSERT_EQ(std::system(("rm -rf '" + output_ + "' && mkdir -p '" + output_ + "'").c_str()), 0);
     ASSERT_EQ(InstallDemoProgram(QV_PROGRAM, QV_DEMO_GAME_DIR, installed_), "");
-    player_.reset(new XPlayer(server_.name()));
+    player_.reset(new XInput(server_.name()));
     ASSERT_TRUE(player_->ready()) << "no XTest on the X server";
   }
 
@@ -353,7 +353,7 @@ class Play : public testing::Test {
   static const int kTimeout = 20000;
 
   XvfbServer server_;
-  std::unique_ptr<XPlayer> player_;
+  std::unique_ptr<XInput> player_;
   std::string installed_, data_, output_;
   pid_t pid_ = -1;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
