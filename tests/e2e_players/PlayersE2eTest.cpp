@@ -30,6 +30,7 @@
 #include "game/elements/PlayerProfile.h"
 #include "platform/clipboard/Clipboard.h"
 #include "tests/elements/GameDocument.h"
+#include "tests/support/DemoProgramRun.h"
 #include "tests/support/ProgramFiles.h"
 #include "tests/support/XInput.h"
 #include "tests/support/XvfbServer.h"
@@ -188,17 +189,9 @@ class PlayersOnX : public testing::Test {
   void SetUp() override {
     if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed: the players end-to-end test needs it";
     ASSERT_TRUE(server_.Start()) << "Xvfb did not start";
-    std::string base = std::string(QV_TEST_BINARY_DIR) + "/run-XXXXXX";
-    installed_ = MakeFolder(base);
-    data_ = MakeFolder(base);
-    ASSERT_FALSE(installed_.empty());
-    ASSERT_FALSE(data_.empty());
+    ASSERT_EQ(InstallDemoRun(QV_PROGRAM, QV_DEMO_GAME_DIR, QV_TEST_BINARY_DIR, &installed_, &data_),
+              "");
     saves_ = data_ + "Brimoth Games/Quorvane/";
-    ASSERT_EQ(InstallDemoProgram(QV_PROGRAM, QV_DEMO_GAME_DIR, installed_), "");
-    FILE* suppressions = std::fopen((installed_ + "lsan.supp").c_str(), "w");
-    ASSERT_NE(suppressions, nullptr);
-    std::fputs("leak:_XimSetICValueData\nleak:libX11.so\n", suppressions);
-    std::fclose(suppressions);
     // The test's own clipboard client talks to the same server.
     setenv("DISPLAY", server_.name().c_str(), 1);
     x_.reset(new XInput(server_.name()));
@@ -215,31 +208,12 @@ class PlayersOnX : public testing::Test {
       std::printf("save folder: %s\nplayers.qve: %s\nstderr: %s\n", Files(saves_).c_str(),
                   ReadText(saves_ + "players.qve").c_str(), ReadText(installed_ + "stderr.txt").c_str());
     }
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (!installed_.empty()) {
-      std::system(("rm -rf '" + installed_ + "' '" + data_ + "'").c_str());
-    }
+    EndDemoRun(&pid_, installed_, data_);
   }
 
   void Start() {
-    pid_ = fork();
+    pid_ = StartDemoRun(installed_, data_, server_.name(), installed_ + "stderr.txt");
     ASSERT_GE(pid_, 0);
-    if (pid_ == 0) {
-      if (chdir(installed_.c_str()) != 0) _exit(120);
-      if (!std::freopen((installed_ + "stderr.txt").c_str(), "a", stderr)) _exit(121);
-      setenv("DISPLAY", server_.name().c_str(), 1);
-      unsetenv("SDL_VIDEODRIVER");
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      setenv("XDG_DATA_HOME", data_.c_str(), 1);
-      setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions=" + installed_ + "lsan.supp").c_str(),
-             1);
-      std::string program = installed_ + "quorvane";
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
     ASSERT_TRUE(Poll([&] { return x_->FindWindow(kTitle); }))
         << "the window never opened: " << ReadText(installed_ + "stderr.txt");
   }
