@@ -23,9 +23,9 @@
 
 #include "DemoData.h"
 #include "DemoText.h"
-#include "tests/support/XInput.h"
 #include "tests/support/DemoProgramRun.h"
 #include "tests/support/ProgramFiles.h"
+#include "tests/support/XInput.h"
 #include "tests/support/XvfbServer.h"
 
 namespace {

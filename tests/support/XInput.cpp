@@ -69,6 +69,16 @@ Window InnermostAt(XlibDisplay* connection, unsigned long window, int x, int y, 
   return target;
 }
 
+// Warps the pointer to the point of the window, into the innermost window
+// there; that window and the point in it.
+Window WarpInside(XlibDisplay* connection, unsigned long window, int x, int y, int* localX,
+                  int* localY) {
+  Window target = InnermostAt(connection, window, x, y, localX, localY);
+  XWarpPointer(connection, 0, target, 0, 0, 0, 0, *localX, *localY);
+  XSync(connection, 0);
+  return target;
+}
+
 }  // namespace
 
 bool ScreenShot::SavePng(const std::string& path) const {
@@ -334,18 +344,14 @@ void XInput::WarpTo(int x, int y) {
   XlibDisplay* d = impl_->x();
   if (!d || !impl_->window) return;
   int localX = x, localY = y;
-  Window target = InnermostAt(d, impl_->window, x, y, &localX, &localY);
-  XWarpPointer(d, 0, target, 0, 0, 0, 0, localX, localY);
-  XSync(d, 0);
+  WarpInside(d, impl_->window, x, y, &localX, &localY);
 }
 
 void XInput::SendClick(int x, int y) {
   XlibDisplay* d = impl_->x();
   if (!d || !impl_->window) return;
   int localX = x, localY = y;
-  Window target = InnermostAt(d, impl_->window, x, y, &localX, &localY);
-  XWarpPointer(d, 0, target, 0, 0, 0, 0, localX, localY);
-  XSync(d, 0);
+  Window target = WarpInside(d, impl_->window, x, y, &localX, &localY);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   for (int type : {ButtonPress, ButtonRelease}) {
     XEvent event{};
