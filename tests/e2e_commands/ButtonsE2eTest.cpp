@@ -20,8 +20,8 @@
 #include "game/app/Game.h"
 #include "game/app/GameHost.h"
 #include "game/app/Program.h"
-#include "XMouse.h"
 #include "tests/app/TempFolder.h"
+#include "tests/support/XInput.h"
 #include "tests/support/XvfbServer.h"
 
 namespace {
@@ -109,9 +109,9 @@ class ButtonsOnX : public testing::Test {
       SetProgramHooks(&hooks);
       _exit(AppMain());
     }
-    ASSERT_TRUE(WaitFor([&] {
-      return FindTitledWindow(server_.name(), kTitle, &window_, &windowX_, &windowY_);
-    }));
+    x_.reset(new XInput(server_.name()));
+    ASSERT_TRUE(x_->connected());
+    ASSERT_TRUE(WaitFor([&] { return x_->FindWindow(kTitle); }));
     ASSERT_TRUE(WaitFor([&] { return Pixel(20, 20) == 0x0000FFu; })) << "no screen drawn";
   }
   void TearDown() override {
@@ -123,11 +123,11 @@ class ButtonsOnX : public testing::Test {
 
   uint32_t Pixel(int x, int y) {
     uint32_t rgb = 0xFFFFFFFFu;
-    ScreenPixelAt(server_.name(), windowX_ + x, windowY_ + y, &rgb);
+    x_->PixelAt(x, y, &rgb);
     return rgb;
   }
-  void MoveTo(int x, int y) { MovePointerInWindow(server_.name(), window_, x, y); }
-  void Click(int x, int y) { ClickInWindow(server_.name(), window_, windowX_, windowY_, x, y); }
+  void MoveTo(int x, int y) { x_->WarpTo(x, y); }
+  void Click(int x, int y) { x_->SendClick(x, y); }
   bool Exited(int* code) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
@@ -140,8 +140,7 @@ class ButtonsOnX : public testing::Test {
   TempFolder folder_;
   pid_t pid_ = -1;
   bool exited_ = false;
-  unsigned long window_ = 0;
-  int windowX_ = 0, windowY_ = 0;
+  std::unique_ptr<XInput> x_;
 };
 
 TEST_F(ButtonsOnX, ACommandButtonOpensItsPanelAndTheQuitButtonEndsTheProgram) {
@@ -181,7 +180,7 @@ TEST_F(ButtonsOnX, ThePointerIsTheHandOverAGameButtonAndTheArrowElsewhere) {
     MoveTo(stop.x, stop.y);
     CursorPicture shown;
     EXPECT_TRUE(WaitFor([&] {
-      return CurrentCursor(server_.name(), &shown) && shown == *stop.shape;
+      return x_->CurrentCursor(&shown) && shown == *stop.shape;
     })) << stop.where << ": " << shown.width << "x" << shown.height << " hot spot " << shown.hotX
         << "," << shown.hotY;
   }

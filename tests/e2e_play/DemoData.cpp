@@ -67,14 +67,6 @@ Picture LoadDemoPicture(const std::string& name) {
   return picture;
 }
 
-int ColourDistance(uint32_t a, uint32_t b) {
-  int d = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-  }
-  return d;
-}
-
 const SceneObject* SceneLayout::Find(const std::string& id) const {
   for (const SceneObject& o : objects) {
     if (o.id == id) return &o;

@@ -40,9 +40,6 @@ struct SceneLayout {
 // false with a reason in *error when they cannot be read.
 bool LoadSceneLayout(const std::string& scene, SceneLayout* out, std::string* error);
 
-// Colour distance: the largest difference of the three channels.
-int ColourDistance(uint32_t a, uint32_t b);
-
 // A dialog of the environment document as it stands on the screen once the
 // game has centred it: the frame's rectangle and each button's centre by its
 // command value.

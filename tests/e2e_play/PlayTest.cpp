@@ -23,8 +23,9 @@
 
 #include "DemoData.h"
 #include "DemoText.h"
-#include "XPlayer.h"
+#include "tests/support/DemoProgramRun.h"
 #include "tests/support/ProgramFiles.h"
+#include "tests/support/XInput.h"
 #include "tests/support/XvfbServer.h"
 
 namespace {
@@ -49,61 +50,26 @@ int Slowdown() {
   return factor;
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-  FILE* out = std::fopen(path.c_str(), "w");
-  if (!out) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fclose(out) == 0 && ok;
-}
-
 
 class Play : public testing::Test {
  protected:
   void SetUp() override {
     if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed: the play test needs it";
     ASSERT_TRUE(server_.Start()) << "Xvfb did not start";
-    std::string base = std::string(QV_TEST_BINARY_DIR) + "/run-XXXXXX";
-    installed_ = MakeFolder(base);
-    data_ = MakeFolder(base);
-    ASSERT_FALSE(installed_.empty());
-    ASSERT_FALSE(data_.empty());
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
     output_ = std::string(QV_TEST_BINARY_DIR) + "/output/" + info->name() + "/";
     ASSERT_EQ(std::system(("rm -rf '" + output_ + "' && mkdir -p '" + output_ + "'").c_str()), 0);
-    ASSERT_EQ(InstallDemoProgram(QV_PROGRAM, QV_DEMO_GAME_DIR, installed_), "");
-    player_.reset(new XPlayer(server_.name()));
+    ASSERT_EQ(InstallDemoRun(QV_PROGRAM, QV_DEMO_GAME_DIR, QV_TEST_BINARY_DIR, &installed_, &data_),
+              "");
+    player_.reset(new XInput(server_.name()));
     ASSERT_TRUE(player_->ready()) << "no XTest on the X server";
   }
 
-  void TearDown() override {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (!installed_.empty()) {
-      std::string undo = geteuid() == 0 ? "chattr -R -i '" + data_ + "' 2>/dev/null; " : "";
-      std::system((undo + "chmod -R u+w '" + data_ + "'; rm -rf '" + installed_ + "' '" + data_ + "'").c_str());
-    }
-  }
+  void TearDown() override { EndDemoRun(&pid_, installed_, data_); }
 
   void StartProgram() {
-    ASSERT_TRUE(WriteText(installed_ + "lsan.supp", "leak:_XimSetICValueData\nleak:libX11.so\n"));
-    pid_ = fork();
+    pid_ = StartDemoRun(installed_, data_, server_.name(), output_ + "stderr.txt");
     ASSERT_GE(pid_, 0);
-    if (pid_ == 0) {
-      if (chdir(installed_.c_str()) != 0) _exit(120);
-      if (!std::freopen((output_ + "stderr.txt").c_str(), "a", stderr)) _exit(121);
-      setenv("DISPLAY", server_.name().c_str(), 1);
-      unsetenv("SDL_VIDEODRIVER");
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      setenv("XDG_DATA_HOME", data_.c_str(), 1);
-      // In the sanitizer build: Xlib's input-method context keeps strdup'ed
-      // values that XDestroyIC does not free; any other leak still fails.
-      setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions=" + installed_ + "lsan.supp").c_str(), 1);
-      std::string program = installed_ + "quorvane";
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
     bool shown = Poll([&] { return player_->FindWindow(kTitle); }, 20000);
     ASSERT_TRUE(shown) << "the window never opened: " << ReadText(output_ + "stderr.txt");
   }
@@ -353,7 +319,7 @@ class Play : public testing::Test {
   static const int kTimeout = 20000;
 
   XvfbServer server_;
-  std::unique_ptr<XPlayer> player_;
+  std::unique_ptr<XInput> player_;
   std::string installed_, data_, output_;
   pid_t pid_ = -1;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();

@@ -4,6 +4,8 @@
 // pasted from another X client becomes the player of the next run, a
 // volume set in the options is kept, and a kill in the middle of saving
 // leaves every save file readable.
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -21,7 +23,6 @@
 #include <thread>
 #include <vector>
 
-#include "XSession.h"
 #include "framework/controls/Label.h"
 #include "framework/core/TypeFinder.h"
 #include "game/elements/GameTypeCodes.h"
@@ -29,7 +30,9 @@
 #include "game/elements/PlayerProfile.h"
 #include "platform/clipboard/Clipboard.h"
 #include "tests/elements/GameDocument.h"
+#include "tests/support/DemoProgramRun.h"
 #include "tests/support/ProgramFiles.h"
+#include "tests/support/XInput.h"
 #include "tests/support/XvfbServer.h"
 
 namespace {
@@ -53,6 +56,34 @@ const int kSliderX = kDialogX + 170, kSliderY = kDialogY + 60, kSliderW = 200, k
 const int kKnobW = 16;
 
 
+// A generated picture of the demo library by file name, as 0xAARRGGBB;
+// empty when it cannot be read.
+ScreenShot LoadLibraryPicture(const std::string& name) {
+  ScreenShot picture;
+  SDL_Surface* loaded = IMG_Load((std::string(QV_DEMO_LIBRARY_DIR) + "/" + name).c_str());
+  if (!loaded) return picture;
+  SDL_Surface* argb =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 32, 0x00FF0000, 0x0000FF00,
+                           0x000000FF, 0xFF000000);
+  if (argb) {
+    SDL_SetAlpha(loaded, 0, 255);
+    SDL_BlitSurface(loaded, nullptr, argb, nullptr);
+    picture.width = argb->w;
+    picture.height = argb->h;
+    picture.pixels.resize(size_t(argb->w) * argb->h);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+      std::copy(row, row + argb->w, picture.pixels.begin() + size_t(y) * argb->w);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+  }
+  SDL_FreeSurface(loaded);
+  return picture;
+}
+
 bool Poll(const std::function<bool()>& done, int milliseconds = kTimeout) {
   auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   while (std::chrono::steady_clock::now() < end) {
@@ -63,27 +94,27 @@ bool Poll(const std::function<bool()>& done, int milliseconds = kTimeout) {
 }
 
 // The region of a capture, to compare with a later one.
-Pixels Region(const Pixels& shot, int x, int y, int w, int h) {
-  Pixels out;
+ScreenShot Region(const ScreenShot& shot, int x, int y, int w, int h) {
+  ScreenShot out;
   out.width = w;
   out.height = h;
   for (int yy = y; yy < y + h; ++yy) {
-    for (int xx = x; xx < x + w; ++xx) out.data.push_back(shot.At(xx, yy));
+    for (int xx = x; xx < x + w; ++xx) out.pixels.push_back(shot.At(xx, yy));
   }
   return out;
 }
 
 // Pixels of the region further than the tolerance from the other capture.
-int Differing(const Pixels& a, const Pixels& b, int tolerance = 40) {
+int Differing(const ScreenShot& a, const ScreenShot& b, int tolerance = 40) {
   if (a.width != b.width || a.height != b.height) return a.width * a.height;
   int n = 0;
-  for (size_t i = 0; i < a.data.size(); ++i) n += ColourDistance(a.data[i], b.data[i]) > tolerance;
+  for (size_t i = 0; i < a.pixels.size(); ++i) n += ColourDistance(a.pixels[i], b.pixels[i]) > tolerance;
   return n;
 }
 
 // The rightmost column of the region that differs from the other capture,
 // -1 when none does.
-int RightmostChange(const Pixels& a, const Pixels& b) {
+int RightmostChange(const ScreenShot& a, const ScreenShot& b) {
   for (int x = a.width - 1; x >= 0; --x) {
     for (int y = 0; y < a.height; ++y) {
       if (ColourDistance(a.At(x, y), b.At(x, y)) > 60) return x;
@@ -94,7 +125,7 @@ int RightmostChange(const Pixels& a, const Pixels& b) {
 
 // The picture shows with its corner at the window's origin over the
 // region: nine in ten of its sampled pixels are its own colours.
-bool Shows(const Pixels& shot, const Pixels& picture, int x, int y, int w, int h) {
+bool Shows(const ScreenShot& shot, const ScreenShot& picture, int x, int y, int w, int h) {
   int seen = 0, matched = 0;
   for (int yy = y; yy < y + h; yy += 3) {
     for (int xx = x; xx < x + w; xx += 3) {
@@ -106,11 +137,11 @@ bool Shows(const Pixels& shot, const Pixels& picture, int x, int y, int w, int h
 }
 
 // Writes a capture as a PPM picture, to look at after a failure.
-void SaveShot(const Pixels& shot, const std::string& path) {
+void SaveShot(const ScreenShot& shot, const std::string& path) {
   FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return;
   std::fprintf(out, "P6\n%d %d\n255\n", shot.width, shot.height);
-  for (uint32_t p : shot.data) {
+  for (uint32_t p : shot.pixels) {
     unsigned char rgb[3] = {(unsigned char)(p >> 16), (unsigned char)(p >> 8), (unsigned char)p};
     std::fwrite(rgb, 1, 3, out);
   }
@@ -158,21 +189,14 @@ class PlayersOnX : public testing::Test {
   void SetUp() override {
     if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed: the players end-to-end test needs it";
     ASSERT_TRUE(server_.Start()) << "Xvfb did not start";
-    std::string base = std::string(QV_TEST_BINARY_DIR) + "/run-XXXXXX";
-    installed_ = MakeFolder(base);
-    data_ = MakeFolder(base);
-    ASSERT_FALSE(installed_.empty());
-    ASSERT_FALSE(data_.empty());
+    ASSERT_EQ(InstallDemoRun(QV_PROGRAM, QV_DEMO_GAME_DIR, QV_TEST_BINARY_DIR, &installed_, &data_),
+              "");
     saves_ = data_ + "Brimoth Games/Quorvane/";
-    ASSERT_EQ(InstallDemoProgram(QV_PROGRAM, QV_DEMO_GAME_DIR, installed_), "");
-    FILE* suppressions = std::fopen((installed_ + "lsan.supp").c_str(), "w");
-    ASSERT_NE(suppressions, nullptr);
-    std::fputs("leak:_XimSetICValueData\nleak:libX11.so\n", suppressions);
-    std::fclose(suppressions);
     // The test's own clipboard client talks to the same server.
     setenv("DISPLAY", server_.name().c_str(), 1);
-    x_.reset(new XSession(server_.name()));
+    x_.reset(new XInput(server_.name()));
     ASSERT_TRUE(x_->ready()) << "no XTest on the X server";
+    x_->PauseEveryStep(true);
     menu_ = LoadLibraryPicture("mainmenu_bg.jpg");
     ASSERT_FALSE(menu_.empty()) << "the demo's menu picture does not read";
   }
@@ -184,41 +208,22 @@ class PlayersOnX : public testing::Test {
       std::printf("save folder: %s\nplayers.qve: %s\nstderr: %s\n", Files(saves_).c_str(),
                   ReadText(saves_ + "players.qve").c_str(), ReadText(installed_ + "stderr.txt").c_str());
     }
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (!installed_.empty()) {
-      std::system(("rm -rf '" + installed_ + "' '" + data_ + "'").c_str());
-    }
+    EndDemoRun(&pid_, installed_, data_);
   }
 
   void Start() {
-    pid_ = fork();
+    pid_ = StartDemoRun(installed_, data_, server_.name(), installed_ + "stderr.txt");
     ASSERT_GE(pid_, 0);
-    if (pid_ == 0) {
-      if (chdir(installed_.c_str()) != 0) _exit(120);
-      if (!std::freopen((installed_ + "stderr.txt").c_str(), "a", stderr)) _exit(121);
-      setenv("DISPLAY", server_.name().c_str(), 1);
-      unsetenv("SDL_VIDEODRIVER");
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      setenv("XDG_DATA_HOME", data_.c_str(), 1);
-      setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions=" + installed_ + "lsan.supp").c_str(),
-             1);
-      std::string program = installed_ + "quorvane";
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
     ASSERT_TRUE(Poll([&] { return x_->FindWindow(kTitle); }))
         << "the window never opened: " << ReadText(installed_ + "stderr.txt");
   }
 
   // Waits until the check has held on every capture for a whole second (a
   // screen still fading takes no input).
-  bool Settled(const std::function<bool(const Pixels&)>& holds) {
+  bool Settled(const std::function<bool(const ScreenShot&)>& holds) {
     auto since = std::chrono::steady_clock::now();
     return Poll([&] {
-      Pixels shot = x_->Capture();
+      ScreenShot shot = x_->Capture();
       auto now = std::chrono::steady_clock::now();
       if (shot.empty() || !holds(shot)) since = now;
       return now - since >= std::chrono::milliseconds(1000);
@@ -226,12 +231,12 @@ class PlayersOnX : public testing::Test {
   }
 
   // The menu's backdrop shows, below the choices and above them.
-  bool MenuShown(const Pixels& shot) {
+  bool MenuShown(const ScreenShot& shot) {
     return Shows(shot, menu_, 20, 300, 230, 180) && Shows(shot, menu_, 80, 110, 140, 100);
   }
 
   // A dialog covers the middle of the menu.
-  bool DialogShown(const Pixels& shot) {
+  bool DialogShown(const ScreenShot& shot) {
     return !Shows(shot, menu_, kDialogX + 10, kDialogY + 30, 80, 30) &&
            !Shows(shot, menu_, kDialogX + 310, kDialogY + 200, 80, 30);
   }
@@ -247,7 +252,7 @@ class PlayersOnX : public testing::Test {
       return false;
     });
     ASSERT_TRUE(shown) << "the menu never showed: " << ReadText(installed_ + "stderr.txt");
-    ASSERT_TRUE(Settled([&](const Pixels& s) { return MenuShown(s) && !DialogShown(s); }));
+    ASSERT_TRUE(Settled([&](const ScreenShot& s) { return MenuShown(s) && !DialogShown(s); }));
   }
 
   // Moves onto a button and presses it once it shows its hover face; the
@@ -256,7 +261,7 @@ class PlayersOnX : public testing::Test {
     bool lit = false;
     for (int attempt = 0; attempt < 12 && !lit; ++attempt) {
       x_->MoveTo(p.x, p.y - 40);
-      Pixels before = Region(x_->Capture(), p.x - 40, p.y - 12, 80, 24);
+      ScreenShot before = Region(x_->Capture(), p.x - 40, p.y - 12, 80, 24);
       x_->MoveTo(p.x, p.y);
       lit = Poll([&] {
         return Differing(Region(x_->Capture(), p.x - 40, p.y - 12, 80, 24), before, 8) > 10;
@@ -269,7 +274,7 @@ class PlayersOnX : public testing::Test {
 
   void OpenDialog(Point button) {
     ClickButton(button);
-    ASSERT_TRUE(Settled([&](const Pixels& s) { return DialogShown(s); })) << "no dialog opened";
+    ASSERT_TRUE(Settled([&](const ScreenShot& s) { return DialogShown(s); })) << "no dialog opened";
   }
 
   // Closes the window and waits for the program's end: its exit status, -1
@@ -290,15 +295,15 @@ class PlayersOnX : public testing::Test {
   // The player creation of a first run: the name typed, then a pasted
   // part (when given), then Return. Leaves the menu with the name shown
   // and answers its label's pixels; noName gets the label before.
-  Pixels CreatePlayer(const std::string& typed, const std::string& pasted, Pixels* noName) {
-    Pixels named;
+  ScreenShot CreatePlayer(const std::string& typed, const std::string& pasted, ScreenShot* noName) {
+    ScreenShot named;
     ReachMenu();
     if (HasFatalFailure()) return named;
     *noName = Region(x_->Capture(), kNameX, kNameY, kNameW, kNameH);
     // Play without a profile opens the new-player dialog.
     OpenDialog(kPlayButton);
     if (HasFatalFailure()) return named;
-    Pixels emptyBox = Region(x_->Capture(), kBoxX, kBoxY, kBoxW, kBoxH);
+    ScreenShot emptyBox = Region(x_->Capture(), kBoxX, kBoxY, kBoxW, kBoxH);
     auto boxRight = [&] {
       return RightmostChange(Region(x_->Capture(), kBoxX, kBoxY, kBoxW, kBoxH), emptyBox);
     };
@@ -322,9 +327,9 @@ class PlayersOnX : public testing::Test {
           << "the pasted text did not show";
     }
     x_->Key("Return");
-    EXPECT_TRUE(Settled([&](const Pixels& s) { return MenuShown(s) && !DialogShown(s); }))
+    EXPECT_TRUE(Settled([&](const ScreenShot& s) { return MenuShown(s) && !DialogShown(s); }))
         << "the dialog did not close";
-    EXPECT_TRUE(Settled([&](const Pixels& s) {
+    EXPECT_TRUE(Settled([&](const ScreenShot& s) {
       return Differing(Region(s, kNameX, kNameY, kNameW, kNameH), *noName) > 30;
     })) << "the menu does not show a name";
     return Region(x_->Capture(), kNameX, kNameY, kNameW, kNameH);
@@ -378,16 +383,16 @@ class PlayersOnX : public testing::Test {
   }
 
   XvfbServer server_;
-  std::unique_ptr<XSession> x_;
-  Pixels menu_;
+  std::unique_ptr<XInput> x_;
+  ScreenShot menu_;
   std::string installed_, data_, saves_;
   pid_t pid_ = -1;
 };
 
 TEST_F(PlayersOnX, ANameTypedAndPastedIsTheSelectedPlayerOfTheNextRun) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  Pixels noName;
-  Pixels named = CreatePlayer("Ann/Lee", "&Co", &noName);
+  ScreenShot noName;
+  ScreenShot named = CreatePlayer("Ann/Lee", "&Co", &noName);
   ASSERT_FALSE(HasFailure());
   ASSERT_EQ(Quit(), 0);
 
@@ -402,7 +407,7 @@ TEST_F(PlayersOnX, ANameTypedAndPastedIsTheSelectedPlayerOfTheNextRun) {
   // name at once.
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_NO_FATAL_FAILURE(ReachMenu());
-  EXPECT_TRUE(Settled([&](const Pixels& s) {
+  EXPECT_TRUE(Settled([&](const ScreenShot& s) {
     return Differing(Region(s, kNameX, kNameY, kNameW, kNameH), named, 16) < 10;
   })) << "the restarted menu does not show the player's name";
   EXPECT_GT(Differing(Region(x_->Capture(), kNameX, kNameY, kNameW, kNameH), noName), 30);
@@ -413,11 +418,11 @@ TEST_F(PlayersOnX, ANameTypedAndPastedIsTheSelectedPlayerOfTheNextRun) {
 TEST_F(PlayersOnX, AMusicVolumeSetInTheOptionsIsKeptForTheNextRun) {
   ASSERT_NO_FATAL_FAILURE(Start());
   // Without a player the options button asks for a name first.
-  Pixels noName;
+  ScreenShot noName;
   CreatePlayer("Vi", "", &noName);
   ASSERT_FALSE(HasFailure());
   ASSERT_NO_FATAL_FAILURE(OpenDialog(kOptionsButton));
-  Pixels before = Region(x_->Capture(), kSliderX, kSliderY, kSliderW, kSliderH);
+  ScreenShot before = Region(x_->Capture(), kSliderX, kSliderY, kSliderW, kSliderH);
   // The knob of the default 75 lies three quarters along the track; it is
   // dragged a half track to the left.
   int range = kSliderW - kKnobW;
@@ -428,13 +433,13 @@ TEST_F(PlayersOnX, AMusicVolumeSetInTheOptionsIsKeptForTheNextRun) {
   x_->Release();
   // Off the knob, so that it shows its plain face.
   x_->MoveTo(kDialogX + 20, kDialogY + 200);
-  Pixels moved;
-  ASSERT_TRUE(Settled([&](const Pixels& s) {
+  ScreenShot moved;
+  ASSERT_TRUE(Settled([&](const ScreenShot& s) {
     moved = Region(s, kSliderX, kSliderY, kSliderW, kSliderH);
     return Differing(moved, before) > 20;
   })) << "the knob did not move";
   ClickButton(kOptionsOk);
-  ASSERT_TRUE(Settled([&](const Pixels& s) { return MenuShown(s) && !DialogShown(s); }))
+  ASSERT_TRUE(Settled([&](const ScreenShot& s) { return MenuShown(s) && !DialogShown(s); }))
       << "the options dialog did not close";
   ASSERT_EQ(Quit(), 0);
 
@@ -449,7 +454,7 @@ TEST_F(PlayersOnX, AMusicVolumeSetInTheOptionsIsKeptForTheNextRun) {
   ASSERT_NO_FATAL_FAILURE(ReachMenu());
   ASSERT_NO_FATAL_FAILURE(OpenDialog(kOptionsButton));
   x_->MoveTo(kDialogX + 20, kDialogY + 200);
-  EXPECT_TRUE(Settled([&](const Pixels& s) {
+  EXPECT_TRUE(Settled([&](const ScreenShot& s) {
     return Differing(Region(s, kSliderX, kSliderY, kSliderW, kSliderH), moved, 16) < 10;
   })) << "the knob is not where the last run left it";
   ASSERT_EQ(Quit(), 0);
@@ -461,8 +466,8 @@ TEST_F(PlayersOnX, AMusicVolumeSetInTheOptionsIsKeptForTheNextRun) {
 // none is seen): the old or the new version of every file is there, whole.
 TEST_F(PlayersOnX, AKillWhileSavingLeavesEverySaveFileReadable) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  Pixels noName;
-  Pixels named = CreatePlayer("Bo", "", &noName);
+  ScreenShot noName;
+  ScreenShot named = CreatePlayer("Bo", "", &noName);
   ASSERT_FALSE(HasFailure());
   ASSERT_EQ(Quit(), 0);
   ExpectReadableSaves("Bo", "Bo.qve");
@@ -513,7 +518,7 @@ TEST_F(PlayersOnX, AKillWhileSavingLeavesEverySaveFileReadable) {
   // A run after the kills still has the player.
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_NO_FATAL_FAILURE(ReachMenu());
-  EXPECT_TRUE(Settled([&](const Pixels& s) {
+  EXPECT_TRUE(Settled([&](const ScreenShot& s) {
     return Differing(Region(s, kNameX, kNameY, kNameW, kNameH), named, 16) < 10;
   })) << "the player is gone after the kills";
   ASSERT_EQ(Quit(), 0);
