@@ -57,7 +57,10 @@ class Play : public testing::Test {
     if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed: the play test needs it";
     ASSERT_TRUE(server_.Start()) << "Xvfb did not start";
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    output_ = std::string(QV_TEST_BINARY_DIR) + "/output/" + info->name() + "/";
+    // QV_PLAY_OUTPUT puts the output elsewhere, so that runs can go side by side.
+    const char* output = std::getenv("QV_PLAY_OUTPUT");
+    output_ = std::string(output && *output ? output : QV_TEST_BINARY_DIR "/output") + "/" +
+              info->name() + "/";
     ASSERT_EQ(std::system(("rm -rf '" + output_ + "' && mkdir -p '" + output_ + "'").c_str()), 0);
     ASSERT_EQ(InstallDemoRun(QV_PROGRAM, QV_DEMO_GAME_DIR, QV_TEST_BINARY_DIR, &installed_, &data_),
               "");
