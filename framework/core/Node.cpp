@@ -49,23 +49,32 @@ void Node::SetParent(Node* parent) {
   OnParentChanged(parent);
 }
 
-void Node::SetFlag(uint32_t mask, bool on) {
-  if (on) {
-    flags_ |= mask;
-  } else {
-    flags_ &= ~mask;
+void Node::SetFlag(uint32_t mask, bool on) { StoreFlags(on ? flags_ | mask : flags_ & ~mask); }
+
+void Node::ClearFlag(uint32_t mask) { StoreFlags(flags_ & ~mask); }
+
+void Node::SetFlags(uint32_t flags) { StoreFlags(flags); }
+
+void Node::StoreFlags(uint32_t flags) {
+  const bool changed = flags != flags_;
+  const bool wasWalked = changed && IsWalked();
+  flags_ = flags;
+  if (changed && !wasWalked && IsWalked()) ChildSnapshot::NoteNodeWalked();
+  if (changed && parent_) {
+    if (parent_->IsA(kTypeContainer)) {
+      static_cast<Container*>(parent_)->ChildrenChanged();
+    } else if (parent_->IsA(kTypeGroup)) {
+      static_cast<Group*>(parent_)->ChildrenChanged();
+    }
   }
   OnFlagsChanged(flags_);
 }
 
-void Node::ClearFlag(uint32_t mask) {
-  flags_ &= ~mask;
-  OnFlagsChanged(flags_);
-}
-
-void Node::SetFlags(uint32_t flags) {
-  flags_ = flags;
-  OnFlagsChanged(flags_);
+bool Node::IsWalked() const {
+  if (!HasFlags(kFlagTraverse)) return false;
+  if (IsA(kTypeContainer) || IsA(kTypeControl)) return (flags_ & kFlagsShown) != 0;
+  if (IsA(kTypeGroup)) return (flags_ & kFlagsShown) != 0 || IsA(kTypeDocument);
+  return false;
 }
 
 void Node::DetachFromParent() {

@@ -51,6 +51,13 @@ class Node {
   bool HasFlags(uint32_t mask) const { return (flags_ & mask) == mask; }
   uint32_t GetFlags() const { return flags_; }
 
+  // Whether the walks reach the node at all: a control or a group with the
+  // traverse flag and at least one of the update, render and events flags
+  // (a document needs the traverse flag only). Containers and groups list
+  // these apart, so that a walk passes the others (resources, hidden
+  // screens) without touching them.
+  bool IsWalked() const;
+
   // See the header comment. The node must have been made with new.
   void DeleteLater();
 
@@ -67,6 +74,9 @@ class Node {
 
   // True the first time a walk with this id reaches the node.
   bool MarkVisited(uint32_t walkId);
+  // Stores the word; when it changed, the parent's list of walked children
+  // is renewed. Then OnFlagsChanged.
+  void StoreFlags(uint32_t flags);
 
   uint32_t type_;
   Node* parent_ = nullptr;
