@@ -13,6 +13,7 @@ Node& Node::operator=(const Node&) { return *this; }
 Node::~Node() {
   WalkScope::Forget(this);
   if (!parent_) return;
+  if (HasPendingBelow()) parent_->AddPendingChild(-1);
   // Still listed by the parent: take it out so the parent never holds a
   // dangling child.
   if (parent_->IsA(kTypeContainer)) {
@@ -45,8 +46,25 @@ void Node::OnParentChanged(Node*) {}
 void Node::OnFlagsChanged(uint32_t) {}
 
 void Node::SetParent(Node* parent) {
+  if (parent != parent_ && HasPendingBelow()) {
+    if (parent_) parent_->AddPendingChild(-1);
+    if (parent) parent->AddPendingChild(1);
+  }
   parent_ = parent;
   OnParentChanged(parent);
+}
+
+void Node::SetPendingSelf(bool on) {
+  if (on == pendingSelf_) return;
+  const bool before = HasPendingBelow();
+  pendingSelf_ = on;
+  if (parent_ && HasPendingBelow() != before) parent_->AddPendingChild(before ? -1 : 1);
+}
+
+void Node::AddPendingChild(int32_t delta) {
+  const bool before = HasPendingBelow();
+  pendingChildren_ += delta;
+  if (parent_ && HasPendingBelow() != before) parent_->AddPendingChild(before ? -1 : 1);
 }
 
 void Node::SetFlag(uint32_t mask, bool on) { StoreFlags(on ? flags_ | mask : flags_ & ~mask); }

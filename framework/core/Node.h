@@ -58,6 +58,10 @@ class Node {
   // screens) without touching them.
   bool IsWalked() const;
 
+  // True when this node or one below it (listed or adopted) is a control
+  // with a pending region; the invalidation walk enters only these.
+  bool HasPendingBelow() const { return pendingSelf_ || pendingChildren_ > 0; }
+
   // See the header comment. The node must have been made with new.
   void DeleteLater();
 
@@ -69,8 +73,16 @@ class Node {
   // clears the link. Nothing when there is no parent.
   void DetachFromParent();
 
+ protected:
+  // Called by Control whenever its pending region turns empty or not.
+  void SetPendingSelf(bool on);
+
  private:
   friend class WalkScope;
+
+  // Counts a child that turned to having a pending region below (+1) or
+  // back (-1), telling the parent when this node turns too.
+  void AddPendingChild(int32_t delta);
 
   // True the first time a walk with this id reaches the node.
   bool MarkVisited(uint32_t walkId);
@@ -82,4 +94,6 @@ class Node {
   Node* parent_ = nullptr;
   uint32_t flags_ = kFlagsAll;
   uint32_t walkMark_ = 0;
+  int32_t pendingChildren_ = 0;  // children for which HasPendingBelow holds
+  bool pendingSelf_ = false;
 };

@@ -166,4 +166,55 @@ TEST_F(Pruning, NodeShownDuringTheWalkIsVisitedAsBefore) {
   EXPECT_EQ(Update(), "u:screen u:a u:later u:dialog u:b u:c");
 }
 
+TEST_F(Pruning, PendingRegionDeepInTheTreeIsCopiedAndPainted) {
+  RecContainer* inner = Fixed(new RecContainer(&log, "inner"));
+  dialog->AddChild(inner);
+  inner->SetBounds(20, 20, 100, 100, false);
+  RecControl* deep = new RecControl(&log, "deep", 5, 5, 10, 10);
+  inner->AddChild(deep);
+  doc.ClearDirty();
+  EXPECT_FALSE(doc.HasPendingBelow());
+
+  deep->InvalidateRegion(Region(Rect(0, 0, 100, 100)));
+  EXPECT_TRUE(doc.HasPendingBelow());
+  EXPECT_FALSE(screen->HasPendingBelow());
+  InvalidateTraverser invalidate;
+  invalidate.Traverse(&doc);
+  ASSERT_EQ(doc.GetDirtyRegion().GetCount(), 1);
+  EXPECT_EQ(doc.GetDirtyRegion().GetRect(0), Rect(125, 125, 10, 10));
+  EXPECT_TRUE(doc.HasPendingBelow());  // the render walk empties it
+  EXPECT_EQ(Render(),
+            "d:screen@0,0 over:screen@0,0 d:dialog@0,0 d:b@100,100 d:inner@100,100 "
+            "d:deep@120,120 over:inner@100,100 over:dialog@0,0");
+  EXPECT_FALSE(doc.HasPendingBelow());
+}
+
+TEST_F(Pruning, PendingRegionFollowsItsControl) {
+  // Hidden: the region waits, and is copied once the subtree is shown.
+  dialog->SetFlags(kFlagTraverse);
+  b->InvalidateRegion(Region(Rect(10, 10, 4, 4)));
+  doc.ClearDirty();
+  InvalidateTraverser invalidate;
+  invalidate.Traverse(&doc);
+  EXPECT_FALSE(doc.IsDirty());
+  EXPECT_TRUE(doc.HasPendingBelow());
+
+  // Moved to another container: copied at the new place.
+  dialog->RemoveChild(b);
+  EXPECT_FALSE(dialog->HasPendingBelow());
+  screen->AddChild(b);
+  EXPECT_TRUE(screen->HasPendingBelow());
+  doc.ClearDirty();
+  invalidate.Traverse(&doc);
+  ASSERT_EQ(doc.GetDirtyRegion().GetCount(), 1);
+  EXPECT_EQ(doc.GetDirtyRegion().GetRect(0), Rect(10, 10, 4, 4));
+
+  // Deleted with its region: nothing is left marked.
+  delete b;
+  EXPECT_FALSE(doc.HasPendingBelow());
+  a->InvalidateRegion(Region(Rect(0, 0, 50, 50)));
+  a->ClearPendingRegion();
+  EXPECT_FALSE(doc.HasPendingBelow());
+}
+
 }  // namespace
