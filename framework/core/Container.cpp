@@ -9,6 +9,8 @@ Container::Container(uint32_t type) : Control(type) {}
 Container::~Container() {
   DynArray<Control*> children;
   children.Swap(children_);
+  walked_.Clear();
+  walkedStale_ = false;
   for (Control* child : children) {
     if (!child) continue;
     child->SetParent(nullptr);
@@ -94,6 +96,7 @@ void Container::InsertChild(Control* child, int32_t index) {
     index = children_.GetCount();
     children_.Append(child);
   }
+  ChildrenChanged();
   child->SetParent(this);
   OnChildInserted(child, index);
 }
@@ -102,6 +105,7 @@ void Container::AddChild(Control* child) {
   if (!child) return;
   Unhook(child);
   children_.Append(child);
+  ChildrenChanged();
   child->SetParent(this);
   OnChildAdded(child);
 }
@@ -113,6 +117,7 @@ void Container::ReplaceChild(Control* oldChild, Control* newChild) {
   if (index < 0) return;
   oldChild->Invalidate();
   children_[index] = newChild;
+  ChildrenChanged();
   oldChild->SetParent(nullptr);
   OnChildRemoved(oldChild);
   newChild->SetParent(this);
@@ -127,6 +132,7 @@ void Container::RemoveChild(Control* child) {
   index = GetChildIndex(child);
   if (index < 0) return;
   children_.Erase(index);
+  ChildrenChanged();
   child->SetParent(nullptr);
   OnChildRemoved(child);
 }
@@ -146,6 +152,7 @@ void Container::RemoveAllChildren() {
   }
   DynArray<Control*> children;
   children.Swap(children_);
+  ChildrenChanged();
   for (Control* child : children) {
     if (child) child->SetParent(nullptr);
   }
@@ -157,6 +164,7 @@ void Container::SendToBack(int32_t index) {
   Control* child = children_[index];
   for (int32_t i = index; i > 0; --i) children_[i] = children_[i - 1];
   children_[0] = child;
+  ChildrenChanged();
 }
 
 void Container::BringToFront(int32_t index) {
@@ -165,22 +173,26 @@ void Container::BringToFront(int32_t index) {
   Control* child = children_[index];
   for (int32_t i = index; i < last; ++i) children_[i] = children_[i + 1];
   children_[last] = child;
+  ChildrenChanged();
 }
 
 void Container::SendBackward(int32_t index) {
   if (index <= 0 || index >= children_.GetCount()) return;
   std::swap(children_[index], children_[index - 1]);
+  ChildrenChanged();
 }
 
 void Container::BringForward(int32_t index) {
   if (index < 0 || index + 1 >= children_.GetCount()) return;
   std::swap(children_[index], children_[index + 1]);
+  ChildrenChanged();
 }
 
 void Container::SwapChildren(int32_t i, int32_t j) {
   int32_t count = children_.GetCount();
   if (i < 0 || j < 0 || i >= count || j >= count) return;
   std::swap(children_[i], children_[j]);
+  ChildrenChanged();
 }
 
 void Container::SetAutoSide(int32_t side, uint32_t value) {
@@ -213,10 +225,24 @@ void Container::ForgetNode(Node* node) {
   int32_t index = FindChildNode(node);
   if (index >= 0) {
     children_.Erase(index);
+    ChildrenChanged();
     return;
   }
   index = adopted_.Find(node);
   if (index >= 0) adopted_.Erase(index);
+}
+
+const DynArray<Control*>& Container::WalkedChildren() {
+  if (walkedStale_) {
+    walkedStale_ = false;
+    DynArray<Control*> walked;
+    walked.Reserve(children_.GetCount());
+    for (Control* child : children_) {
+      if (child && child->IsWalked()) walked.Append(child);
+    }
+    walked_.Swap(walked);
+  }
+  return walked_;
 }
 
 void Container::Layout() {

@@ -87,8 +87,11 @@ class Container : public Control {
   // the container) and deletes it with the container; it is not walked.
   void AdoptNode(Node* node);
 
-  // The child list, for the walks.
+  // The child list.
   const DynArray<Control*>& Children() const { return children_; }
+  // The children the walks reach (Node::IsWalked), in list order; renewed
+  // after the list or a child's flags changed.
+  const DynArray<Control*>& WalkedChildren();
   // Index of the child with this node's address, -1 when not a child.
   int32_t FindChildNode(const Node* node) const;
 
@@ -96,6 +99,7 @@ class Container : public Control {
   friend class Node;
 
   void Layout();
+  void ChildrenChanged() { walkedStale_ = true; }
   // Erases the node from the child list or the adopted nodes, without
   // hooks or invalidation (the node is going away).
   void ForgetNode(Node* node);
@@ -107,4 +111,6 @@ class Container : public Control {
   bool layoutDirty_ = true;
   uint32_t autoSides_[4] = {1, 1, 1, 1};
   DynArray<Node*> adopted_;
+  DynArray<Control*> walked_;
+  bool walkedStale_ = false;
 };

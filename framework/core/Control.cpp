@@ -76,11 +76,12 @@ void Control::Paint(Canvas* canvas) {
   // rest when painting ends, as if the region were walked in place.
   // A Draw that deletes this control ends the painting.
   if (pending_.GetCount() == 0) {
-    pending_.Clear();
+    ClearPendingRegion();
     return;
   }
   Region pending;
   pending.Swap(pending_);
+  SetPendingSelf(false);
   const bool clip = clip_;
   NodeGuard self(this);
   for (int32_t i = 0; i < pending.GetCount(); ++i) {
@@ -92,7 +93,7 @@ void Control::Paint(Canvas* canvas) {
     if (clip) CanvasPopClip(canvas);
     if (!self.Alive()) return;
   }
-  pending_.Clear();
+  ClearPendingRegion();
 }
 
 void Control::SetPosition(int32_t x, int32_t y) {
@@ -131,7 +132,9 @@ void Control::InvalidateRegion(const Region& region) {
   GetBounds(b, false);
   Region part(b);
   part.Intersect(region);
-  if (!part.IsEmpty()) pending_.AddRegion(part);
+  if (part.IsEmpty()) return;
+  pending_.AddRegion(part);
+  SetPendingSelf(!pending_.IsEmpty());
 }
 
 Rect Control::ScreenToLocal(const Rect& rect) {

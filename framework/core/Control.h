@@ -77,8 +77,12 @@ class Control : public Node {
   // Region in the parent container's coordinates: its part over the bounds
   // is added to the pending region (auto-invalidate is not consulted).
   void InvalidateRegion(const Region& region);
-  void ClearPendingRegion() { pending_.Clear(); }
+  void ClearPendingRegion() {
+    pending_.Clear();
+    SetPendingSelf(false);
+  }
   Region GetPendingRegion() const { return pending_; }
+  const Region& PendingRegion() const { return pending_; }
 
   // Between this control's local coordinates (those of its bounds) and the
   // screen's.

@@ -9,6 +9,7 @@ Group::Group(uint32_t type) : Node(type) {}
 Group::~Group() {
   DynArray<Node*> children;
   children.Swap(children_);
+  walked_.Clear();
   for (Node* child : children) {
     if (!child) continue;
     child->SetParent(nullptr);
@@ -34,6 +35,7 @@ void Group::InsertChild(Node* child, int32_t index) {
   } else {
     children_.Append(child);
   }
+  ChildrenChanged();
   child->SetParent(this);
 }
 
@@ -41,6 +43,7 @@ void Group::AddChild(Node* child) {
   if (!child) return;
   if (child->GetParent()) child->DetachFromParent();
   children_.Append(child);
+  ChildrenChanged();
   child->SetParent(this);
 }
 
@@ -50,6 +53,7 @@ void Group::ReplaceChild(Node* oldChild, Node* newChild) {
   int32_t index = GetChildIndex(oldChild);
   if (index < 0) return;
   children_[index] = newChild;
+  ChildrenChanged();
   oldChild->SetParent(nullptr);
   newChild->SetParent(this);
 }
@@ -58,6 +62,7 @@ void Group::RemoveChild(Node* child) {
   int32_t index = GetChildIndex(child);
   if (index < 0) return;
   children_.Erase(index);
+  ChildrenChanged();
   child->SetParent(nullptr);
 }
 
@@ -65,6 +70,7 @@ Node* Group::RemoveChildAt(int32_t index) {
   Node* child = GetChild(index);
   if (!child) return nullptr;
   children_.Erase(index);
+  ChildrenChanged();
   child->SetParent(nullptr);
   return child;
 }
@@ -72,6 +78,7 @@ Node* Group::RemoveChildAt(int32_t index) {
 void Group::RemoveAllChildren() {
   DynArray<Node*> children;
   children.Swap(children_);
+  ChildrenChanged();
   for (Node* child : children) {
     if (child) child->SetParent(nullptr);
   }
@@ -95,9 +102,24 @@ void Group::SwapChildren(int32_t i, int32_t j) {
   int32_t count = children_.GetCount();
   if (i < 0 || j < 0 || i >= count || j >= count) return;
   std::swap(children_[i], children_[j]);
+  ChildrenChanged();
 }
 
 void Group::ForgetNode(Node* node) {
   int32_t index = children_.Find(node);
   if (index >= 0) children_.Erase(index);
+  ChildrenChanged();
+}
+
+const DynArray<Node*>& Group::WalkedChildren() {
+  if (walkedStale_) {
+    walkedStale_ = false;
+    DynArray<Node*> walked;
+    walked.Reserve(children_.GetCount());
+    for (Node* child : children_) {
+      if (child && child->IsWalked()) walked.Append(child);
+    }
+    walked_.Swap(walked);
+  }
+  return walked_;
 }

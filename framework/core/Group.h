@@ -47,14 +47,21 @@ class Group : public Node {
   void BringForward(int32_t index);
   void SwapChildren(int32_t i, int32_t j);
 
-  // The member list, for the walks.
+  // The member list.
   const DynArray<Node*>& Children() const { return children_; }
+  // The members the walks reach (Node::IsWalked), in list order; renewed
+  // after the list or a member's flags changed.
+  const DynArray<Node*>& WalkedChildren();
 
  private:
   friend class Node;
+
+  void ChildrenChanged() { walkedStale_ = true; }
 
   // Erases the node without anything else (it is going away).
   void ForgetNode(Node* node);
 
   DynArray<Node*> children_;
+  DynArray<Node*> walked_;
+  bool walkedStale_ = false;
 };

@@ -28,9 +28,10 @@ Node* HitTester::VisitContainer(Node* node, int32_t x, int32_t y, int32_t depth)
   const int32_t localX = ClampToInt32(int64_t(x) - bounds.x);
   const int32_t localY = ClampToInt32(int64_t(y) - bounds.y);
   // By index with a fresh range check each step: a refined visit may change
-  // the list.
-  for (int32_t i = container->GetChildCount() - 1; i >= 0; --i) {
-    Control* child = container->GetChild(i);
+  // the list. Children the walks do not reach are never hit.
+  const DynArray<Control*>& children = container->WalkedChildren();
+  for (int32_t i = children.GetCount() - 1; i >= 0; --i) {
+    Control* child = i < children.GetCount() ? children[i] : nullptr;
     if (!child) continue;
     if (Node* hit = Dispatch(child, localX, localY, depth + 1)) return hit;
   }
@@ -47,8 +48,11 @@ Node* HitTester::VisitControl(Node* node, int32_t x, int32_t y) {
 
 Node* HitTester::VisitGroup(Node* node, int32_t x, int32_t y, int32_t depth) {
   Group* group = static_cast<Group*>(node);
-  for (int32_t i = group->GetChildCount() - 1; i >= 0; --i) {
-    if (Node* hit = Dispatch(group->GetChild(i), x, y, depth + 1)) return hit;
+  const DynArray<Node*>& children = group->WalkedChildren();
+  for (int32_t i = children.GetCount() - 1; i >= 0; --i) {
+    Node* child = i < children.GetCount() ? children[i] : nullptr;
+    if (!child) continue;
+    if (Node* hit = Dispatch(child, x, y, depth + 1)) return hit;
   }
   return nullptr;
 }

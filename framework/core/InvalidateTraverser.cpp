@@ -17,14 +17,18 @@ void InvalidateTraverser::TraverseIfValid(Node* root) {
 Document* InvalidateTraverser::GetDocument() const { return document_.Get(); }
 
 bool InvalidateTraverser::Dispatch(Node* node) {
-  if (document_.Enter(node)) switches_.Dispatch(*this, node, kFlagRender);
+  // A subtree without pending regions has nothing to copy (a document is
+  // still entered: the first one met is the walk's).
+  if (document_.Enter(node) && (node->HasPendingBelow() || node->IsA(kTypeDocument))) {
+    switches_.Dispatch(*this, node, kFlagRender);
+  }
   return true;
 }
 
 bool InvalidateTraverser::VisitControl(Control* control) {
   Document* document = GetDocument();
   if (!document || !switches_.Render()) return true;
-  Region pending = control->GetPendingRegion();
+  const Region& pending = control->PendingRegion();
   if (!pending.IsEmpty()) document->InvalidateRegion(control->RegionLocalToScreen(pending));
   return true;
 }

@@ -1,7 +1,8 @@
 // The invalidation walk: copies each rendered control's pending region, in
 // screen coordinates, into the document's dirty region. It moves nothing
 // unless the walk starts at (or above) a document. The pending regions stay
-// as they are; the render walk empties them.
+// as they are; the render walk empties them. Only subtrees holding a
+// pending region are entered (Node::HasPendingBelow).
 #pragma once
 
 #include "framework/core/Traverser.h"

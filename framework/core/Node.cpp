@@ -13,6 +13,7 @@ Node& Node::operator=(const Node&) { return *this; }
 Node::~Node() {
   WalkScope::Forget(this);
   if (!parent_) return;
+  if (HasPendingBelow()) parent_->AddPendingChild(-1);
   // Still listed by the parent: take it out so the parent never holds a
   // dangling child.
   if (parent_->IsA(kTypeContainer)) {
@@ -45,27 +46,53 @@ void Node::OnParentChanged(Node*) {}
 void Node::OnFlagsChanged(uint32_t) {}
 
 void Node::SetParent(Node* parent) {
+  if (parent != parent_ && HasPendingBelow()) {
+    if (parent_) parent_->AddPendingChild(-1);
+    if (parent) parent->AddPendingChild(1);
+  }
   parent_ = parent;
   OnParentChanged(parent);
 }
 
-void Node::SetFlag(uint32_t mask, bool on) {
-  if (on) {
-    flags_ |= mask;
-  } else {
-    flags_ &= ~mask;
+void Node::SetPendingSelf(bool on) {
+  if (on == pendingSelf_) return;
+  const bool before = HasPendingBelow();
+  pendingSelf_ = on;
+  if (parent_ && HasPendingBelow() != before) parent_->AddPendingChild(before ? -1 : 1);
+}
+
+void Node::AddPendingChild(int32_t delta) {
+  const bool before = HasPendingBelow();
+  pendingChildren_ += delta;
+  if (parent_ && HasPendingBelow() != before) parent_->AddPendingChild(before ? -1 : 1);
+}
+
+void Node::SetFlag(uint32_t mask, bool on) { StoreFlags(on ? flags_ | mask : flags_ & ~mask); }
+
+void Node::ClearFlag(uint32_t mask) { StoreFlags(flags_ & ~mask); }
+
+void Node::SetFlags(uint32_t flags) { StoreFlags(flags); }
+
+void Node::StoreFlags(uint32_t flags) {
+  const bool changed = flags != flags_;
+  const bool wasWalked = changed && IsWalked();
+  flags_ = flags;
+  if (changed && !wasWalked && IsWalked()) ChildSnapshot::NoteNodeWalked();
+  if (changed && parent_) {
+    if (parent_->IsA(kTypeContainer)) {
+      static_cast<Container*>(parent_)->ChildrenChanged();
+    } else if (parent_->IsA(kTypeGroup)) {
+      static_cast<Group*>(parent_)->ChildrenChanged();
+    }
   }
   OnFlagsChanged(flags_);
 }
 
-void Node::ClearFlag(uint32_t mask) {
-  flags_ &= ~mask;
-  OnFlagsChanged(flags_);
-}
-
-void Node::SetFlags(uint32_t flags) {
-  flags_ = flags;
-  OnFlagsChanged(flags_);
+bool Node::IsWalked() const {
+  if (!HasFlags(kFlagTraverse)) return false;
+  if (IsA(kTypeContainer) || IsA(kTypeControl)) return (flags_ & kFlagsShown) != 0;
+  if (IsA(kTypeGroup)) return (flags_ & kFlagsShown) != 0 || IsA(kTypeDocument);
+  return false;
 }
 
 void Node::DetachFromParent() {

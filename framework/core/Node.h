@@ -51,6 +51,17 @@ class Node {
   bool HasFlags(uint32_t mask) const { return (flags_ & mask) == mask; }
   uint32_t GetFlags() const { return flags_; }
 
+  // Whether the walks reach the node at all: a control or a group with the
+  // traverse flag and at least one of the update, render and events flags
+  // (a document needs the traverse flag only). Containers and groups list
+  // these apart, so that a walk passes the others (resources, hidden
+  // screens) without touching them.
+  bool IsWalked() const;
+
+  // True when this node or one below it (listed or adopted) is a control
+  // with a pending region; the invalidation walk enters only these.
+  bool HasPendingBelow() const { return pendingSelf_ || pendingChildren_ > 0; }
+
   // See the header comment. The node must have been made with new.
   void DeleteLater();
 
@@ -62,14 +73,27 @@ class Node {
   // clears the link. Nothing when there is no parent.
   void DetachFromParent();
 
+ protected:
+  // Called by Control whenever its pending region turns empty or not.
+  void SetPendingSelf(bool on);
+
  private:
   friend class WalkScope;
 
+  // Counts a child that turned to having a pending region below (+1) or
+  // back (-1), telling the parent when this node turns too.
+  void AddPendingChild(int32_t delta);
+
   // True the first time a walk with this id reaches the node.
   bool MarkVisited(uint32_t walkId);
+  // Stores the word; when it changed, the parent's list of walked children
+  // is renewed. Then OnFlagsChanged.
+  void StoreFlags(uint32_t flags);
 
   uint32_t type_;
   Node* parent_ = nullptr;
   uint32_t flags_ = kFlagsAll;
   uint32_t walkMark_ = 0;
+  int32_t pendingChildren_ = 0;  // children for which HasPendingBelow holds
+  bool pendingSelf_ = false;
 };

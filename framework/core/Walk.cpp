@@ -13,6 +13,10 @@ struct WalkState {
   // Pointers the running walks hold: each scope's watched node, and each
   // snapshot's owner followed by its children. Used as a stack.
   std::vector<Node*> slots;
+  // Per snapshot child: whether it was walked when its level was entered.
+  std::vector<uint8_t> walkedBits;
+  // Counts the nodes that became walked (Node::IsWalked) by a flag change.
+  uint32_t madeWalked = 0;
   std::vector<Node*> deferred;
   int depth = 0;
   uint32_t lastId = 0;
@@ -97,29 +101,47 @@ NodeGuard::~NodeGuard() { State().slots.resize(std::size_t(slot_)); }
 
 bool NodeGuard::Alive() const { return State().slots[std::size_t(slot_)] != nullptr; }
 
-ChildSnapshot::ChildSnapshot(Container* owner) {
-  const DynArray<Control*>& children = owner->Children();
+template <typename T>
+void ChildSnapshot::Take(Node* owner, const DynArray<T*>& children, const DynArray<T*>& walked) {
   WalkState& s = State();
   first_ = int(s.slots.size());
   count_ = children.GetCount();
+  firstBit_ = int(s.walkedBits.size());
+  walkedCount_ = s.madeWalked;
   s.slots.push_back(owner);
-  for (Control* child : children) s.slots.push_back(child);
+  // The walked children are a subsequence of the children: matched by
+  // address, without reaching any child.
+  int32_t next = 0;
+  for (T* child : children) {
+    s.slots.push_back(child);
+    const bool isWalked = next < walked.GetCount() && walked[next] == child;
+    if (isWalked) ++next;
+    s.walkedBits.push_back(isWalked ? 1 : 0);
+  }
+}
+
+ChildSnapshot::ChildSnapshot(Container* owner) {
+  const DynArray<Control*>& walked = owner->WalkedChildren();
+  Take<Control>(owner, owner->Children(), walked);
 }
 
 ChildSnapshot::ChildSnapshot(Group* owner) {
-  const DynArray<Node*>& children = owner->Children();
-  WalkState& s = State();
-  first_ = int(s.slots.size());
-  count_ = children.GetCount();
-  s.slots.push_back(owner);
-  for (Node* child : children) s.slots.push_back(child);
+  const DynArray<Node*>& walked = owner->WalkedChildren();
+  Take<Node>(owner, owner->Children(), walked);
 }
 
-ChildSnapshot::~ChildSnapshot() { State().slots.resize(std::size_t(first_)); }
+void ChildSnapshot::NoteNodeWalked() { ++State().madeWalked; }
+
+ChildSnapshot::~ChildSnapshot() {
+  WalkState& s = State();
+  s.slots.resize(std::size_t(first_));
+  s.walkedBits.resize(std::size_t(firstBit_));
+}
 
 Node* ChildSnapshot::At(int index) const {
   if (index < 0 || index >= count_) return nullptr;
   const WalkState& s = State();
+  if (!s.walkedBits[std::size_t(firstBit_ + index)] && s.madeWalked == walkedCount_) return nullptr;
   Node* owner = s.slots[std::size_t(first_)];
   Node* child = s.slots[std::size_t(first_ + 1 + index)];
   if (!owner || !child || child->GetParent() != owner) return nullptr;

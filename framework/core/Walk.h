@@ -11,7 +11,9 @@
 // - a node is visited at most once per walk, even if it moves to a place
 //   the walk reaches later;
 // - a node deleted during the walk is never touched again by it;
-// - nodes given to Node::DeleteLater are freed when the outermost walk ends.
+// - nodes given to Node::DeleteLater are freed when the outermost walk ends;
+// - a child that no walk would visit (Node::IsWalked: a resource, a hidden
+//   screen) is passed over without being reached while no flags change.
 // A node's own Update, Draw or HandleEvent that removes the node itself or
 // a tree holding it (a screen it commands away) uses DeleteLater: deleting
 // outright would leave the node's own code running in freed memory. Other
@@ -19,6 +21,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "framework/core/DynArray.h"
 
 class Node;
 class Container;
@@ -71,6 +75,11 @@ class NodeGuard {
 // The child list of one container or group as it was when the walk entered
 // it. At answers null for a child that is gone or no longer a child of the
 // owner, and OwnerAlive turns false once the owner is deleted.
+//
+// At also answers null, without reaching the child, for one that no walk
+// would visit (not Node::IsWalked) when the walk entered the level, as long
+// as no node became walked since then; after that every child is looked at
+// again, so that one shown meanwhile is visited as before.
 class ChildSnapshot {
  public:
   explicit ChildSnapshot(Container* owner);
@@ -83,7 +92,15 @@ class ChildSnapshot {
   Node* At(int index) const;
   bool OwnerAlive() const;
 
+  // Called by Node when a flag change makes a node walked.
+  static void NoteNodeWalked();
+
  private:
+  template <typename T>
+  void Take(Node* owner, const DynArray<T*>& children, const DynArray<T*>& walked);
+
   int first_ = 0;  // the owner's slot, then the children's
   int count_ = 0;
+  int firstBit_ = 0;  // one entry per child: walked when the level was entered
+  uint32_t walkedCount_ = 0;  // the nodes made walked before the level was entered
 };
