@@ -774,19 +774,25 @@ class PlayGame : public Play {
   }
 
   // 5. The match game: a 6 by 6 board at 220, 40 with an 85-pixel pitch.
-  // A tile's face is read by its colour at the tile centre; the back is
-  // known by its blue at the tile's left.
+  // A tile's face is chosen by its colour at the tile centre and taken only
+  // when the whole tile shows that face's picture; the back is known by its
+  // blue at the tile's left.
   static const int kBoardX = 220, kBoardY = 40, kPitch = 85, kTiles = 36;
+  // What TileFace answers besides a face (0-17).
+  static const int kBack = -1, kTurning = -2, kGone = -3;
 
-  // The face a tile shows: 0-17, -1 for its back, -2 while it turns.
+  // The face a tile shows; kBack for its back; kTurning while it turns or
+  // shows its hover look; kGone where no tile shows (a matched pair leaves
+  // the clue under the board).
   int TileFace(const ScreenShot& shot, int tile) {
     int x = kBoardX + kPitch * (tile % 6), y = kBoardY + kPitch * (tile / 6);
     const Picture& back = Demo("tile_back.png");
     if (ColourDistance(shot.At(x + 15, y + 40), back.At(15, 40)) <= 12 &&
         ColourDistance(shot.At(x + 40, y + 40), back.At(40, 40)) <= 12) {
-      return -1;
+      return kBack;
     }
-    int best = -2, bestDistance = 20;
+    if (Shows(shot, Demo("tile_highlight.png"), x, y, x, y, 80, 80, 24)) return kTurning;
+    int best = -1, bestDistance = 20;
     for (int face = 0; face < 18; ++face) {
       char name[32];
       std::snprintf(name, sizeof name, "face_%02d.png", face);
@@ -798,40 +804,54 @@ class PlayGame : public Play {
         best = face;
       }
     }
-    return best;
+    char name[32];
+    if (best >= 0) {
+      std::snprintf(name, sizeof name, "face_%02d.png", best);
+      // The clue under a cleared place may share a face's centre colour.
+      if (Shows(shot, Demo(name), x, y, x, y, 80, 80, 24)) return best;
+    }
+    // A cleared place shows the level's clue, which lies under the board.
+    for (int clue = 0; clue < 20; ++clue) {
+      std::snprintf(name, sizeof name, "clue_%02d.jpg", clue);
+      if (Shows(shot, Demo(name), kBoardX, kBoardY, x, y, 80, 80)) return kGone;
+    }
+    return kTurning;
   }
 
-  // Turns a tile and waits until its face can be read.
+  // Turns a tile and waits until its face can be read; kGone when it left
+  // the board before a capture showed its face (matched and cleared at once).
   int TurnTile(int tile) {
     int x = kBoardX + kPitch * (tile % 6) + 40, y = kBoardY + kPitch * (tile / 6) + 40;
     player_->MoveTo(x, y);
     player_->Click(x, y);
-    int face = -2;
+    int face = kTurning;
     Expect shown = Over("tile " + std::to_string(tile) + " turned to its face", x - 40, y - 40, 80, 80);
-    // Read alike on three captures in a row: a tile half turned may pass
-    // for another face for a moment.
-    int same = 0;
+    // Gone on two captures in a row: one capture may catch a repaint half done.
+    int gone = 0;
     // A click the board did not take (it was still turning the last pair
     // back) is given again, as a player would, while the tile shows its back.
     auto clicked = std::chrono::steady_clock::now();
     shown.holds = [&](const ScreenShot& shot) {
       int now = TileFace(shot, tile);
-      same = now >= 0 && now == face ? same + 1 : 0;
-      face = now;
-      if (now == -1 && std::chrono::steady_clock::now() - clicked > std::chrono::seconds(3)) {
+      gone = now == kGone ? gone + 1 : 0;
+      if (now >= 0 || gone >= 2) {
+        face = now;
+        return true;
+      }
+      if (now == kBack && std::chrono::steady_clock::now() - clicked > std::chrono::seconds(3)) {
         player_->Click(x, y);
         clicked = std::chrono::steady_clock::now();
       }
-      return same >= 2;
+      return false;
     };
-    return WaitFor("5-turn-" + std::to_string(tile), shown) ? face : -2;
+    return WaitFor("5-turn-" + std::to_string(tile), shown) ? face : kTurning;
   }
 
   bool TilesBack(int a, int b) {
     Expect back;
     back.what = "tiles " + std::to_string(a) + " and " + std::to_string(b) + " turned back";
     back.holds = [&](const ScreenShot& shot) {
-      return TileFace(shot, a) == -1 && TileFace(shot, b) == -1;
+      return TileFace(shot, a) == kBack && TileFace(shot, b) == kBack;
     };
     return WaitFor("5-back", back);
   }
@@ -840,7 +860,7 @@ class PlayGame : public Play {
     Expect board = Over("the match board, every tile face down", kBoardX, kBoardY, 6 * kPitch, 6 * kPitch);
     board.holds = [&](const ScreenShot& shot) {
       for (int t = 0; t < kTiles; ++t) {
-        if (TileFace(shot, t) != -1) return false;
+        if (TileFace(shot, t) != kBack) return false;
       }
       return true;
     };
@@ -880,6 +900,8 @@ class PlayGame : public Play {
       }
       ASSERT_GE(b, 0);
       known[b] = TurnTile(b);
+      // Only a pair leaves the board.
+      if (known[b] == kGone) known[b] = known[a];
       ASSERT_GE(known[b], 0);
       if (known[a] == known[b]) {
         matched[a] = matched[b] = true;
@@ -888,7 +910,7 @@ class PlayGame : public Play {
         Expect stays;
         stays.what = "the matched pair kept off the back";
         stays.holds = [&](const ScreenShot& shot) {
-          return TileFace(shot, a) != -1 && TileFace(shot, b) != -1;
+          return TileFace(shot, a) != kBack && TileFace(shot, b) != kBack;
         };
         ASSERT_TRUE(Settled("5-pair", stays));
       } else {
