@@ -334,15 +334,28 @@ int main() {
                       std::make_pair(std::make_pair(75, 60), 0x5C4036u)};
   bool inScene = false;
   for (int i = 0; i < 4 && !inScene; ++i) {
-    x.Click(150, 175);
+    x.Click(280, 160);
     inScene = x.WaitFor(scene, 8.0);
   }
   if (!inScene) return fail("the scene");
+  // The notices over a first scene: the scene's tutorial in front (it
+  // reaches lower), the mission's follow-up under it; each is closed by its
+  // OK once it is up.
   Sleep(3.0);
-  x.Click(474, 405);  // the scene's first-visit notice
-  Sleep(2.0);
+  for (int i = 0; i < 4; ++i) {
+    if (x.Near(x.Pixel(475, 450), 0x302443u)) {
+      x.Click(474, 405);
+    } else if (x.Near(x.Pixel(475, 300), 0x302443u)) {
+      x.Click(474, 361);
+    } else {
+      break;
+    }
+    Sleep(2.0);
+  }
   x.MoveTo(400, 560);
   Sleep(1.0);
+  // What is measured, on request.
+  if (const char* shot = std::getenv("QV_BENCH_SCENE_SHOT")) x.Save(shot);
   Measure("scene, still pointer, its animations", program, server, 10.0, 10.0);
 
   // The program must still be running: a crash would read as idle.
