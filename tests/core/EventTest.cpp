@@ -10,12 +10,6 @@
 
 namespace {
 
-template <typename T>
-T* Fixed(T* box) {
-  for (int side = 0; side < 4; ++side) box->SetAutoSide(side, 0);
-  return box;
-}
-
 Event Click(int x, int y) {
   DriverEvent d{};
   d.type = kEventMouseButtonDown;

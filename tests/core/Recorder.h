@@ -12,6 +12,23 @@
 
 using Log = std::vector<std::string>;
 
+// A box whose sides follow nothing, so that its bounds stay as set.
+template <typename T>
+T* Fixed(T* box) {
+  for (int side = 0; side < 4; ++side) box->SetAutoSide(side, 0);
+  return box;
+}
+
+// A left-button press at a point.
+inline Event PressAt(int x, int y) {
+  Event e;
+  e.type = Event::kMouseButtonDown;
+  e.button.button = Event::kButtonLeft;
+  e.button.x = uint16_t(x);
+  e.button.y = uint16_t(y);
+  return e;
+}
+
 inline std::string Join(const Log& log) {
   std::string s;
   for (const std::string& entry : log) {

@@ -11,12 +11,6 @@
 namespace {
 
 // Fixed-layout container (no automatic sides) at a position.
-template <typename T>
-T* Fixed(T* box) {
-  for (int side = 0; side < 4; ++side) box->SetAutoSide(side, 0);
-  return box;
-}
-
 class Screen : public testing::Test {
  protected:
   // doc: [box(100,100,300,300): [a(10,10,20,20), b(50,50,20,20)], group: [c(200,200,10,10)]]

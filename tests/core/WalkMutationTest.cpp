@@ -11,15 +11,6 @@
 
 namespace {
 
-Event Click(int x, int y) {
-  Event e;
-  e.type = Event::kMouseButtonDown;
-  e.button.button = Event::kButtonLeft;
-  e.button.x = uint16_t(x);
-  e.button.y = uint16_t(y);
-  return e;
-}
-
 class Walks : public testing::Test {
  protected:
   // doc: [left: [a, b, c], right: [d]]
@@ -181,7 +172,7 @@ TEST_F(Walks, ButtonCommandReplacesTheScreen) {
     log.push_back("replaced");
     return true;
   };
-  EventTraverser walk(Click(20, 15));
+  EventTraverser walk(PressAt(20, 15));
   walk.Traverse(&root);
   EXPECT_EQ(Join(log), "e:button@20,15 replaced ~under ~button");
   EXPECT_EQ(root.GetChildCount(), 1);
@@ -205,7 +196,7 @@ TEST_F(Walks, ScreenDeletedOutrightDuringTheEventWalk) {
     delete screen;
     return false;  // not handled: the walk goes on where it still can
   };
-  EventTraverser walk(Click(1, 1));
+  EventTraverser walk(PressAt(1, 1));
   walk.Traverse(&root);
   EXPECT_EQ(Join(log), "e:behind@1,1 e:killer@1,1 ~sibling ~killer");
   EXPECT_EQ(root.GetChildCount(), 1);
@@ -219,7 +210,7 @@ TEST_F(Walks, ControlMovingItselfUpDuringTheEventWalk) {
     doc.AddChild(c);
     return false;
   };
-  EventTraverser walk(Click(5, 5));
+  EventTraverser walk(PressAt(5, 5));
   walk.Traverse(&doc);
   EXPECT_EQ(Join(log), "e:right@5,5 e:d@5,5 e:left@5,5 e:c@5,5 e:b@5,5 e:a@5,5");
   EXPECT_EQ(doc.GetChildIndex(c), 2);

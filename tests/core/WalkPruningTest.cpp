@@ -15,21 +15,6 @@
 
 namespace {
 
-template <typename T>
-T* Fixed(T* box) {
-  for (int side = 0; side < 4; ++side) box->SetAutoSide(side, 0);
-  return box;
-}
-
-Event Click(int x, int y) {
-  Event e;
-  e.type = Event::kMouseButtonDown;
-  e.button.button = Event::kButtonLeft;
-  e.button.x = uint16_t(x);
-  e.button.y = uint16_t(y);
-  return e;
-}
-
 class Pruning : public testing::Test {
  protected:
   // doc: [res, screen(0,0,400,400): [a(10,10,20,20)], res, dialog(100,100,200,200):
@@ -73,7 +58,7 @@ class Pruning : public testing::Test {
   }
   std::string Events(int x, int y) {
     log.clear();
-    EventTraverser walk(Click(x, y));
+    EventTraverser walk(PressAt(x, y));
     walk.Traverse(&doc);
     return Join(log);
   }
