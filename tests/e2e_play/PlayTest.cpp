@@ -1281,10 +1281,8 @@ TEST_F(WholeGame, BothLevelsUpToTheJigsaw) {
 }
 
 // To the end: the jigsaw, the final level, the high-score row and the
-// restart of a finished game. Not in the default run until it has passed
-// repeatedly on a loaded machine and in the sanitizer build; run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(WholeGame, DISABLED_ToTheEnd) {
+// restart of a finished game.
+TEST_F(WholeGame, ToTheEnd) {
   ScreenShot before;
   ASSERT_NO_FATAL_FAILURE(UpToTheJigsaw(&before));
   // 7. The jigsaw; solved, the map offers the final level.
