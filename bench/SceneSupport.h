@@ -29,6 +29,7 @@
 #include "game/app/GameFinders.h"
 #include "game/elements/EditBox.h"
 #include "game/elements/EyeSpyArea.h"
+#include "tests/support/PointerEvents.h"
 #include "game/elements/EyeSpyImage.h"
 #include "game/elements/EyeSpyPlaylist.h"
 #include "game/elements/EyeSpySet.h"
@@ -75,22 +76,6 @@ inline void UseDemoFolder() {
   SetCurrentSource("res");
 }
 
-inline Event MouseEvent(int type, int x, int y) {
-  Event event;
-  event.type = type;
-  if (type == Event::kMouseMotion) {
-    event.motion.x = uint16_t(x);
-    event.motion.y = uint16_t(y);
-  } else {
-    event.button.device = 0;
-    event.button.button = Event::kButtonLeft;
-    event.button.state = type == Event::kMouseButtonDown ? 1 : 0;
-    event.button.x = uint16_t(x);
-    event.button.y = uint16_t(y);
-  }
-  return event;
-}
-
 struct DemoGame {
   Game* game = nullptr;
   Texture* screen = nullptr;
@@ -135,12 +120,12 @@ struct DemoGame {
   EyeSpyArea* Area() { return FindFirst<EyeSpyArea>(game->GetRoot()); }
 
   void Click(int x, int y) {
-    game->DispatchEvent(MouseEvent(Event::kMouseButtonDown, x, y));
-    game->DispatchEvent(MouseEvent(Event::kMouseButtonUp, x, y));
+    game->DispatchEvent(Press(x, y));
+    game->DispatchEvent(Release(x, y));
   }
   void MoveTo(int x, int y) {
     PlatformDriver::WarpMouse(uint16_t(x), uint16_t(y));
-    game->DispatchEvent(MouseEvent(Event::kMouseMotion, x, y));
+    game->DispatchEvent(Motion(x, y));
   }
 
   // The intro, the main menu, a new player, the map with its briefing and

@@ -16,6 +16,7 @@
 #include "game/elements/UnpauseHotspot.h"
 #include "game/elements/VolumeSlider.h"
 #include "tests/elements/GameDocument.h"
+#include "tests/support/PointerEvents.h"
 
 namespace {
 
@@ -58,17 +59,6 @@ class FakeMouse {
 int FakeMouse::x = 0;
 int FakeMouse::y = 0;
 DriverCursor* FakeMouse::shown = nullptr;
-
-Event Press(int x, int y, uint8_t button = Event::kButtonLeft) {
-  Event event;
-  event.type = Event::kMouseButtonDown;
-  event.button.device = 0;
-  event.button.button = button;
-  event.button.state = 1;
-  event.button.x = static_cast<uint16_t>(x);
-  event.button.y = static_cast<uint16_t>(y);
-  return event;
-}
 
 class ButtonsTest : public CommandsTest {};
 

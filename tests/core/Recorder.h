@@ -9,6 +9,7 @@
 #include "framework/core/Control.h"
 #include "framework/core/Event.h"
 #include "framework/render/Canvas.h"
+#include "tests/support/PointerEvents.h"
 
 using Log = std::vector<std::string>;
 
@@ -17,16 +18,6 @@ template <typename T>
 T* Fixed(T* box) {
   for (int side = 0; side < 4; ++side) box->SetAutoSide(side, 0);
   return box;
-}
-
-// A left-button press at a point.
-inline Event PressAt(int x, int y) {
-  Event e;
-  e.type = Event::kMouseButtonDown;
-  e.button.button = Event::kButtonLeft;
-  e.button.x = uint16_t(x);
-  e.button.y = uint16_t(y);
-  return e;
 }
 
 inline std::string Join(const Log& log) {

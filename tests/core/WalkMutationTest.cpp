@@ -172,7 +172,7 @@ TEST_F(Walks, ButtonCommandReplacesTheScreen) {
     log.push_back("replaced");
     return true;
   };
-  EventTraverser walk(PressAt(20, 15));
+  EventTraverser walk(Press(20, 15));
   walk.Traverse(&root);
   EXPECT_EQ(Join(log), "e:button@20,15 replaced ~under ~button");
   EXPECT_EQ(root.GetChildCount(), 1);
@@ -196,7 +196,7 @@ TEST_F(Walks, ScreenDeletedOutrightDuringTheEventWalk) {
     delete screen;
     return false;  // not handled: the walk goes on where it still can
   };
-  EventTraverser walk(PressAt(1, 1));
+  EventTraverser walk(Press(1, 1));
   walk.Traverse(&root);
   EXPECT_EQ(Join(log), "e:behind@1,1 e:killer@1,1 ~sibling ~killer");
   EXPECT_EQ(root.GetChildCount(), 1);
@@ -210,7 +210,7 @@ TEST_F(Walks, ControlMovingItselfUpDuringTheEventWalk) {
     doc.AddChild(c);
     return false;
   };
-  EventTraverser walk(PressAt(5, 5));
+  EventTraverser walk(Press(5, 5));
   walk.Traverse(&doc);
   EXPECT_EQ(Join(log), "e:right@5,5 e:d@5,5 e:left@5,5 e:c@5,5 e:b@5,5 e:a@5,5");
   EXPECT_EQ(doc.GetChildIndex(c), 2);

@@ -58,7 +58,7 @@ class Pruning : public testing::Test {
   }
   std::string Events(int x, int y) {
     log.clear();
-    EventTraverser walk(PressAt(x, y));
+    EventTraverser walk(Press(x, y));
     walk.Traverse(&doc);
     return Join(log);
   }

@@ -29,6 +29,7 @@
 #include "game/elements/EyeSpySet.h"
 #include "game/elements/Key.h"
 #include "tests/support/DemoSources.h"
+#include "tests/support/PointerEvents.h"
 
 namespace {
 
@@ -114,17 +115,6 @@ std::vector<std::pair<int, int>> Corners(const Rect& r) {
           {r.x + r.width - 1, r.y},
           {r.x, r.y + r.height - 1},
           {r.x + r.width - 1, r.y + r.height - 1}};
-}
-
-Event Press(int x, int y) {
-  Event event;
-  event.type = Event::kMouseButtonDown;
-  event.button.device = 0;
-  event.button.button = Event::kButtonLeft;
-  event.button.state = 1;
-  event.button.x = static_cast<uint16_t>(x);
-  event.button.y = static_cast<uint16_t>(y);
-  return event;
 }
 
 // The "@" values of a document, by a plain read of its elements.

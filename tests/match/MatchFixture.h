@@ -17,6 +17,7 @@
 #include "framework/core/UpdateTraverser.h"
 #include "framework/render/Texture.h"
 #include "game/elements/GameRandom.h"
+#include "tests/support/PointerEvents.h"
 
 namespace match_test {
 
@@ -62,36 +63,6 @@ class Textures {
  private:
   std::vector<std::unique_ptr<Texture>> textures_;
 };
-
-inline Event Motion(int x, int y, uint8_t state = 0) {
-  Event e;
-  e.type = Event::kMouseMotion;
-  e.motion.device = 0;
-  e.motion.state = state;
-  e.motion.x = uint16_t(x);
-  e.motion.y = uint16_t(y);
-  e.motion.dx = 0;
-  e.motion.dy = 0;
-  return e;
-}
-
-inline Event Press(int x, int y, uint8_t button = Event::kButtonLeft) {
-  Event e;
-  e.type = Event::kMouseButtonDown;
-  e.button.device = 0;
-  e.button.button = button;
-  e.button.state = 1;
-  e.button.x = uint16_t(x);
-  e.button.y = uint16_t(y);
-  return e;
-}
-
-inline Event Release(int x, int y, uint8_t button = Event::kButtonLeft) {
-  Event e = Press(x, y, button);
-  e.type = Event::kMouseButtonUp;
-  e.button.state = 0;
-  return e;
-}
 
 // Event and update walks over a document, as a frame runs them.
 inline void Send(Document* document, const Event& event) {

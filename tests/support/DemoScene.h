@@ -16,6 +16,7 @@
 #include "game/app/GameFinders.h"
 #include "game/elements/AllButton.h"
 #include "game/elements/LeaveDialog.h"
+#include "tests/support/PointerEvents.h"
 
 class PlayerProfile;
 
@@ -29,19 +30,7 @@ namespace demo_scene {
 
 // A left click at a screen point: motion, press and release.
 inline void Click(Game& game, int x, int y) {
-  for (uint32_t type : {Event::kMouseMotion, Event::kMouseButtonDown, Event::kMouseButtonUp}) {
-    Event e;
-    e.type = type;
-    if (type == Event::kMouseMotion) {
-      e.motion.x = uint16_t(x);
-      e.motion.y = uint16_t(y);
-    } else {
-      e.button.button = Event::kButtonLeft;
-      e.button.x = uint16_t(x);
-      e.button.y = uint16_t(y);
-    }
-    game.DispatchEvent(e);
-  }
+  for (const Event& e : {Motion(x, y), Press(x, y), Release(x, y)}) game.DispatchEvent(e);
 }
 
 // One frame of the given seconds, drawn and shown.
