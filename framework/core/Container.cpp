@@ -10,7 +10,6 @@ Container::~Container() {
   DynArray<Control*> children;
   children.Swap(children_);
   walked_.Clear();
-  walkedStale_ = false;
   for (Control* child : children) {
     if (!child) continue;
     child->SetParent(nullptr);
@@ -230,19 +229,6 @@ void Container::ForgetNode(Node* node) {
   }
   index = adopted_.Find(node);
   if (index >= 0) adopted_.Erase(index);
-}
-
-const DynArray<Control*>& Container::WalkedChildren() {
-  if (walkedStale_) {
-    walkedStale_ = false;
-    DynArray<Control*> walked;
-    walked.Reserve(children_.GetCount());
-    for (Control* child : children_) {
-      if (child && child->IsWalked()) walked.Append(child);
-    }
-    walked_.Swap(walked);
-  }
-  return walked_;
 }
 
 void Container::Layout() {

@@ -14,6 +14,7 @@
 
 #include "framework/core/Control.h"
 #include "framework/core/DynArray.h"
+#include "framework/core/WalkedList.h"
 
 class Container : public Control {
  public:
@@ -91,7 +92,9 @@ class Container : public Control {
   const DynArray<Control*>& Children() const { return children_; }
   // The children the walks reach (Node::IsWalked), in list order; renewed
   // after the list or a child's flags changed.
-  const DynArray<Control*>& WalkedChildren();
+  const DynArray<Control*>& WalkedChildren() { return walked_.Nodes(children_); }
+  // The walked children's places in the child list, in the same order.
+  const DynArray<int32_t>& WalkedPlaces() { return walked_.Places(children_); }
   // Index of the child with this node's address, -1 when not a child.
   int32_t FindChildNode(const Node* node) const;
 
@@ -99,7 +102,7 @@ class Container : public Control {
   friend class Node;
 
   void Layout();
-  void ChildrenChanged() { walkedStale_ = true; }
+  void ChildrenChanged() { walked_.MarkStale(); }
   // Erases the node from the child list or the adopted nodes, without
   // hooks or invalidation (the node is going away).
   void ForgetNode(Node* node);
@@ -111,6 +114,5 @@ class Container : public Control {
   bool layoutDirty_ = true;
   uint32_t autoSides_[4] = {1, 1, 1, 1};
   DynArray<Node*> adopted_;
-  DynArray<Control*> walked_;
-  bool walkedStale_ = false;
+  WalkedList<Control> walked_;
 };

@@ -41,7 +41,8 @@ bool EventTraverser::VisitContainer(Container* container) {
   PushOffset();
   AddOffset(ClampToInt32(-int64_t(bounds.x)), ClampToInt32(-int64_t(bounds.y)));
   bool goOn = true;
-  for (int i = children.Count() - 1; i >= 0 && goOn && children.OwnerAlive(); --i) {
+  for (int i = children.Previous(children.Count()); i >= 0 && goOn && children.OwnerAlive();
+       i = children.Previous(i)) {
     if (Node* child = children.At(i)) goOn = Dispatch(child);
   }
   PopOffset();
@@ -50,7 +51,8 @@ bool EventTraverser::VisitContainer(Container* container) {
 
 bool EventTraverser::VisitGroup(Group* group) {
   ChildSnapshot children(group);
-  for (int i = children.Count() - 1; i >= 0 && children.OwnerAlive(); --i) {
+  for (int i = children.Previous(children.Count()); i >= 0 && children.OwnerAlive();
+       i = children.Previous(i)) {
     Node* child = children.At(i);
     if (child && !Dispatch(child)) return false;
   }

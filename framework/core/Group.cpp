@@ -110,16 +110,3 @@ void Group::ForgetNode(Node* node) {
   if (index >= 0) children_.Erase(index);
   ChildrenChanged();
 }
-
-const DynArray<Node*>& Group::WalkedChildren() {
-  if (walkedStale_) {
-    walkedStale_ = false;
-    DynArray<Node*> walked;
-    walked.Reserve(children_.GetCount());
-    for (Node* child : children_) {
-      if (child && child->IsWalked()) walked.Append(child);
-    }
-    walked_.Swap(walked);
-  }
-  return walked_;
-}

@@ -7,6 +7,7 @@
 
 #include "framework/core/DynArray.h"
 #include "framework/core/Node.h"
+#include "framework/core/WalkedList.h"
 
 class Group : public Node {
  public:
@@ -51,17 +52,18 @@ class Group : public Node {
   const DynArray<Node*>& Children() const { return children_; }
   // The members the walks reach (Node::IsWalked), in list order; renewed
   // after the list or a member's flags changed.
-  const DynArray<Node*>& WalkedChildren();
+  const DynArray<Node*>& WalkedChildren() { return walked_.Nodes(children_); }
+  // The walked members' places in the member list, in the same order.
+  const DynArray<int32_t>& WalkedPlaces() { return walked_.Places(children_); }
 
  private:
   friend class Node;
 
-  void ChildrenChanged() { walkedStale_ = true; }
+  void ChildrenChanged() { walked_.MarkStale(); }
 
   // Erases the node without anything else (it is going away).
   void ForgetNode(Node* node);
 
   DynArray<Node*> children_;
-  DynArray<Node*> walked_;
-  bool walkedStale_ = false;
+  WalkedList<Node> walked_;
 };

@@ -1,5 +1,6 @@
 #include "framework/core/Walk.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -13,8 +14,9 @@ struct WalkState {
   // Pointers the running walks hold: each scope's watched node, and each
   // snapshot's owner followed by its children. Used as a stack.
   std::vector<Node*> slots;
-  // Per snapshot child: whether it was walked when its level was entered.
-  std::vector<uint8_t> walkedBits;
+  // Per snapshot: the places of the children walked when its level was
+  // entered, ascending.
+  std::vector<int32_t> places;
   // Counts the nodes that became walked (Node::IsWalked) by a flag change.
   uint32_t madeWalked = 0;
   std::vector<Node*> deferred;
@@ -102,31 +104,26 @@ NodeGuard::~NodeGuard() { State().slots.resize(std::size_t(slot_)); }
 bool NodeGuard::Alive() const { return State().slots[std::size_t(slot_)] != nullptr; }
 
 template <typename T>
-void ChildSnapshot::Take(Node* owner, const DynArray<T*>& children, const DynArray<T*>& walked) {
+void ChildSnapshot::Take(Node* owner, const DynArray<T*>& children,
+                         const DynArray<int32_t>& walked) {
   WalkState& s = State();
   first_ = int(s.slots.size());
   count_ = children.GetCount();
-  firstBit_ = int(s.walkedBits.size());
+  firstPlace_ = int(s.places.size());
+  placeCount_ = walked.GetCount();
   walkedCount_ = s.madeWalked;
   s.slots.push_back(owner);
-  // The walked children are a subsequence of the children: matched by
-  // address, without reaching any child.
-  int32_t next = 0;
-  for (T* child : children) {
-    s.slots.push_back(child);
-    const bool isWalked = next < walked.GetCount() && walked[next] == child;
-    if (isWalked) ++next;
-    s.walkedBits.push_back(isWalked ? 1 : 0);
-  }
+  s.slots.insert(s.slots.end(), children.begin(), children.end());
+  s.places.insert(s.places.end(), walked.begin(), walked.end());
 }
 
 ChildSnapshot::ChildSnapshot(Container* owner) {
-  const DynArray<Control*>& walked = owner->WalkedChildren();
+  const DynArray<int32_t>& walked = owner->WalkedPlaces();
   Take<Control>(owner, owner->Children(), walked);
 }
 
 ChildSnapshot::ChildSnapshot(Group* owner) {
-  const DynArray<Node*>& walked = owner->WalkedChildren();
+  const DynArray<int32_t>& walked = owner->WalkedPlaces();
   Take<Node>(owner, owner->Children(), walked);
 }
 
@@ -135,13 +132,30 @@ void ChildSnapshot::NoteNodeWalked() { ++State().madeWalked; }
 ChildSnapshot::~ChildSnapshot() {
   WalkState& s = State();
   s.slots.resize(std::size_t(first_));
-  s.walkedBits.resize(std::size_t(firstBit_));
+  s.places.resize(std::size_t(firstPlace_));
+}
+
+bool ChildSnapshot::Pruned() const { return State().madeWalked == walkedCount_; }
+
+int ChildSnapshot::Next(int index) const {
+  if (index < -1) index = -1;
+  if (!Pruned()) return std::min(index + 1, count_);
+  const int32_t* places = State().places.data() + firstPlace_;
+  const int32_t* found = std::upper_bound(places, places + placeCount_, index);
+  return found == places + placeCount_ ? count_ : *found;
+}
+
+int ChildSnapshot::Previous(int index) const {
+  if (index > count_) index = count_;
+  if (!Pruned()) return std::max(index - 1, -1);
+  const int32_t* places = State().places.data() + firstPlace_;
+  const int32_t* found = std::lower_bound(places, places + placeCount_, index);
+  return found == places ? -1 : *(found - 1);
 }
 
 Node* ChildSnapshot::At(int index) const {
   if (index < 0 || index >= count_) return nullptr;
   const WalkState& s = State();
-  if (!s.walkedBits[std::size_t(firstBit_ + index)] && s.madeWalked == walkedCount_) return nullptr;
   Node* owner = s.slots[std::size_t(first_)];
   Node* child = s.slots[std::size_t(first_ + 1 + index)];
   if (!owner || !child || child->GetParent() != owner) return nullptr;

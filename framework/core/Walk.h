@@ -76,10 +76,10 @@ class NodeGuard {
 // it. At answers null for a child that is gone or no longer a child of the
 // owner, and OwnerAlive turns false once the owner is deleted.
 //
-// At also answers null, without reaching the child, for one that no walk
-// would visit (not Node::IsWalked) when the walk entered the level, as long
-// as no node became walked since then; after that every child is looked at
-// again, so that one shown meanwhile is visited as before.
+// Next and Previous step over the children that no walk would visit (not
+// Node::IsWalked) when the walk entered the level, without reaching them,
+// as long as no node became walked since then; after that every child is
+// looked at again, so that one shown meanwhile is visited as before.
 class ChildSnapshot {
  public:
   explicit ChildSnapshot(Container* owner);
@@ -89,6 +89,11 @@ class ChildSnapshot {
   ChildSnapshot& operator=(const ChildSnapshot&) = delete;
 
   int Count() const { return count_; }
+  // The index to look at after `index` (Next(-1) is the first one), Count()
+  // when none is left; Previous(Count()) is the last one, -1 when none is
+  // left.
+  int Next(int index) const;
+  int Previous(int index) const;
   Node* At(int index) const;
   bool OwnerAlive() const;
 
@@ -97,10 +102,14 @@ class ChildSnapshot {
 
  private:
   template <typename T>
-  void Take(Node* owner, const DynArray<T*>& children, const DynArray<T*>& walked);
+  void Take(Node* owner, const DynArray<T*>& children, const DynArray<int32_t>& walked);
+  // Whether the places of the children walked at entry still decide what is
+  // looked at.
+  bool Pruned() const;
 
   int first_ = 0;  // the owner's slot, then the children's
   int count_ = 0;
-  int firstBit_ = 0;  // one entry per child: walked when the level was entered
+  int firstPlace_ = 0;  // the places of the children walked at entry
+  int placeCount_ = 0;
   uint32_t walkedCount_ = 0;  // the nodes made walked before the level was entered
 };

@@ -62,7 +62,8 @@ void VisitByKind(Walk& walk, Node* node) {
 // order, while their owner lives.
 template <typename Walk>
 void DispatchInOrder(Walk& walk, const ChildSnapshot& children) {
-  for (int i = 0; i < children.Count() && children.OwnerAlive(); ++i) {
+  for (int i = children.Next(-1); i < children.Count() && children.OwnerAlive();
+       i = children.Next(i)) {
     if (Node* child = children.At(i)) walk.Dispatch(child);
   }
 }
