@@ -1,6 +1,7 @@
 #include "framework/render/Canvas.h"
 
 #include <climits>
+#include <cstring>
 
 #include "framework/core/Geometry.h"
 #include "framework/render/Font.h"
@@ -47,6 +48,14 @@ Canvas::Canvas(Texture* target) : target_(target) {
 Canvas::~Canvas() = default;
 
 bool Canvas::HasTarget() const { return target_ && target_->GetSurface(); }
+
+bool Canvas::Reaches(int left, int top, int w, int h) const {
+  if (w < 1 || h < 1) return false;
+  const long long clipX = static_cast<long long>(clip_.x) + originX_;
+  const long long clipY = static_cast<long long>(clip_.y) + originY_;
+  return left < clipX + clip_.w && clipX < static_cast<long long>(left) + w &&
+         top < clipY + clip_.h && clipY < static_cast<long long>(top) + h;
+}
 
 void Canvas::ApplyClip() {
   if (clip_.w < 0) clip_.w = 0;
@@ -121,6 +130,7 @@ void Canvas::DrawTexture(Texture* texture, int sourceX, int sourceY, int sourceW
   DriverSurface* surface = texture->GetSurface();
   int left = SaturatingAdd(x, originX_);
   int top = SaturatingAdd(y, originY_);
+  if (!Reaches(left, top, sourceW, sourceH)) return;
   DrawCommand command = RectangleCommand(left, top, SaturatingAdd(left, sourceW),
                                          SaturatingAdd(top, sourceH), surface->alpha);
   command.vertex[0].u = Coordinate(sourceX);
@@ -149,6 +159,7 @@ void Canvas::FillRect(int x, int y, int w, int h) {
   if (clipEmpty_ || !HasTarget() || w < 1 || h < 1) return;
   int left = SaturatingAdd(x, originX_);
   int top = SaturatingAdd(y, originY_);
+  if (!Reaches(left, top, w, h)) return;
   uint32_t colour = Byte(red_) << 24 | Byte(green_) << 16 | Byte(blue_) << 8 | Byte(alpha_);
   // Both corners are inside the box.
   DrawCommand command = RectangleCommand(left, top, SaturatingAdd(left, static_cast<long long>(w) - 1),
@@ -179,8 +190,8 @@ void Canvas::ClearRect(const Rect& rect, uint32_t value) {
 
 void Canvas::MeasureText(const char* text, int* width, int* height) const {
   if (!text) return;
-  std::u16string units = Utf8ToUtf16(text);
-  for (char16_t unit : units) {
+  Utf8ToUtf16(text, std::strlen(text), &units_);
+  for (char16_t unit : units_) {
     int w = 0, h = 0;
     if (font_) font_->GetGlyphSize(unit, &w, &h);
     if (width) *width = SaturatingAdd(*width, w);
@@ -236,8 +247,9 @@ int Canvas::LineStart(int x, int width) const {
 void Canvas::DrawTextLines(const char* text, int x, int y) {
   if (clipEmpty_ || !HasTarget() || !text || !font_) return;
   if (Texture* glyphs = font_->GetTexture()) glyphs->SetAlpha(textAlpha_, 1);
-  std::u16string units = Utf8ToUtf16(text);
-  std::vector<Line> lines;
+  Utf8ToUtf16(text, std::strlen(text), &units_);
+  const std::u16string& units = units_;
+  std::vector<Line>& lines = lines_;
   MeasureLines(units, &lines);
   size_t line = 0;
   int penX = LineStart(x, lines[0].width);

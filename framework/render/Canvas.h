@@ -70,7 +70,8 @@ class Canvas {
 
   // Blits the source rectangle of the texture at x, y (relative to the
   // origin) with the texture's surface alpha. A null texture or one
-  // without a surface is skipped.
+  // without a surface is skipped, and so is a rectangle wholly outside the
+  // clip: the driver is not called for it.
   void DrawTexture(Texture* texture, int sourceX, int sourceY, int sourceW, int sourceH,
                    int x, int y);
   void DrawTexture(Texture* texture, const Rect& source, int x, int y);
@@ -84,7 +85,7 @@ class Canvas {
   int GetAlpha() const { return alpha_; }
 
   // Alpha-blended box in the fill colour covering w by h pixels; nothing
-  // when w or h is below 1.
+  // when w or h is below 1 or the box is wholly outside the clip.
   void FillRect(const Rect& rect);
   void FillRect(int x, int y, int w, int h);
   // Raw fill of w by h pixels with a pixel value, no blending; not held
@@ -113,6 +114,9 @@ class Canvas {
   };
 
   bool HasTarget() const;
+  // False when w by h pixels at left, top (target coordinates) lie wholly
+  // outside the clip, or w or h is below 1.
+  bool Reaches(int left, int top, int w, int h) const;
   void ApplyClip();
   void DrawOnTarget(const DrawCommand& command);
   static Escape ReadEscape(const std::u16string& units, size_t i);
@@ -128,6 +132,10 @@ class Canvas {
   std::vector<Box> clipStack_;
   Box clip_{0, 0, 0, 0};
   bool clipEmpty_ = true;
+  // The text being measured or drawn and its lines, kept between calls so
+  // that their storage is reused.
+  mutable std::u16string units_;
+  std::vector<Line> lines_;
   int red_ = 0, green_ = 0, blue_ = 0;
   int alpha_ = 255;
   Texture* target_;

@@ -30,7 +30,14 @@ LeadRule RuleFor(unsigned char lead) {
 
 std::u16string Utf8ToUtf16(const char* text, size_t length) {
   std::u16string out;
-  if (!text) return out;
+  Utf8ToUtf16(text, length, &out);
+  return out;
+}
+
+void Utf8ToUtf16(const char* text, size_t length, std::u16string* result) {
+  std::u16string& out = *result;
+  out.clear();
+  if (!text) return;
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
   const void* zero = std::memchr(text, 0, length);
   if (zero) length = static_cast<size_t>(static_cast<const char*>(zero) - text);
@@ -77,7 +84,6 @@ std::u16string Utf8ToUtf16(const char* text, size_t length) {
       out.push_back(static_cast<char16_t>(value));
     }
   }
-  return out;
 }
 
 std::u16string Utf8ToUtf16(const char* text) {

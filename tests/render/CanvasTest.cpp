@@ -47,7 +47,8 @@ TEST_F(CanvasTest, ClipIsAppliedOnTheTargetAndTheTargetRestored) {
   EXPECT_EQ(LastClip().x, 10);
   EXPECT_EQ(LastClip().h, 40);
   EXPECT_EQ(driver_.target, other);
-  canvas.FillRect(0, 0, 1, 1);
+  canvas.FillRect(15, 25, 1, 1);
+  ASSERT_EQ(driver_.draws.size(), 1u);
   EXPECT_EQ(driver_.draws.back().target, target_.GetSurface());
   EXPECT_EQ(driver_.target, other);
   driver_.target = nullptr;
@@ -184,6 +185,38 @@ TEST_F(CanvasTest, FillAndClearCommands) {
   EXPECT_FLOAT_EQ(clear.command.vertex[1].x, 12);
   EXPECT_FLOAT_EQ(clear.command.vertex[1].y, 13);
   EXPECT_EQ(driver_.states, kStateTextured | kStateUnscaled);
+}
+
+// A blit or box wholly outside the clip never reaches the driver; one that
+// overlaps it by a single pixel does. The clip is 100,50 100x60 on the
+// target, seen through an origin of 20,10.
+TEST_F(CanvasTest, DrawsWhollyOutsideTheClipAreSkipped) {
+  Texture picture;
+  picture.SetSurface(driver_.NewSurface(64, 64));
+  struct Case {
+    int x, y, w, h;  // relative to the origin
+    bool drawn;
+  } cases[] = {
+      {80, 40, 10, 10, true},    // inside
+      {71, 31, 10, 10, true},    // last column and row of the box on the clip's corner
+      {70, 30, 10, 10, false},   // ends just left of and above the clip
+      {180, 40, 10, 10, false},  // starts just right of the clip
+      {179, 99, 10, 10, true},   // first column and row of the box on the clip's far corner
+      {80, 100, 10, 10, false},  // starts just below the clip
+      {0, 0, 400, 300, true},    // covers the clip
+      {80, 40, 0, 10, false},    // no width
+      {80, 40, 10, -1, false},   // no height
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
+    Canvas canvas(&target_);
+    canvas.SetClip(100, 50, 100, 60);
+    canvas.Translate(20, 10);
+    driver_.draws.clear();
+    canvas.DrawTexture(&picture, 0, 0, c.w, c.h, c.x, c.y);
+    canvas.FillRect(c.x, c.y, c.w, c.h);
+    EXPECT_EQ(driver_.draws.size(), c.drawn ? 2u : 0u);
+  }
 }
 
 TEST_F(CanvasTest, CanvasWithoutTargetDrawsNothing) {

@@ -106,13 +106,19 @@ TEST_F(CanvasTextTest, ElevenLinesAreAllAligned) {
 
 TEST_F(CanvasTextTest, HugeLineAdvanceSaturates) {
   Canvas canvas(&target_);
-  canvas.SetClip(0, 0, 800, 600);
+  canvas.SetClip(0, 0, 800, INT_MAX);
   canvas.SetFont(&font_);
   canvas.SetTextVAlign(3);
+  // The advance saturates: the lines after it stay at the very bottom,
+  // beyond any clip, instead of wrapping round into view.
   std::vector<Placed> placed = Draw(canvas, "a\\sa99999999999999999999999b\\sa5c", 0, 10);
-  ASSERT_EQ(placed.size(), 3u);
-  EXPECT_EQ(placed[1].y, 1 << 24);  // held where the driver can still round it
-  EXPECT_EQ(placed[2].y, 1 << 24);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0].y, 10);
+  // A line far below, inside the clip, is held where the driver can still
+  // round it.
+  placed = Draw(canvas, "a\\sa20000000b", 0, 10);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[1].y, 1 << 24);
 }
 
 TEST_F(CanvasTextTest, KerningAndVerticalPlacement) {
@@ -139,11 +145,12 @@ TEST_F(CanvasTextTest, TextAlphaFadesTheFontTexture) {
   canvas.SetClip(0, 0, 800, 600);
   canvas.SetFont(&font_);
   canvas.SetTextAlpha(90);
-  Draw(canvas, "a", 0, 0);
+  Draw(canvas, "a", 0, 100);
   EXPECT_EQ(glyphs_.GetAlpha(), 90);
+  ASSERT_EQ(driver_.draws.size(), 1u);
   EXPECT_EQ(driver_.draws[0].command.vertex[0].colour, 90u);
   canvas.SetTextAlpha(400);
-  Draw(canvas, "a", 0, 0);
+  Draw(canvas, "a", 0, 100);
   EXPECT_EQ(glyphs_.GetAlpha(), 255);
 }
 

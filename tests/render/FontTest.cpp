@@ -210,7 +210,8 @@ TEST_F(FontTest, DrawGlyphPlacement) {
   Use(MakeStrip(driver_, 40, 20, {{3, 10}}));  // '!' 10 wide, 20 high
   font_.SetBaseline(3);
   Canvas canvas(&texture_);
-  canvas.SetClip(0, 0, 40, 20);
+  // Wide enough that every placement reaches the driver.
+  canvas.SetClip(0, 0, 200, 100);
   struct Case {
     int halign, valign;
     int x, y;  // top-left of the glyph cell for a call at 100, 50
