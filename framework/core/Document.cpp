@@ -1,8 +1,55 @@
 #include "framework/core/Document.h"
 
+#include <vector>
+
 namespace {
 
 const Rect kScreen(0, 0, Document::kScreenWidth, Document::kScreenHeight);
+
+// Past this many rectangles the region is left as it is.
+const int32_t kMaxCoalesced = 64;
+
+int64_t Area(const Rect& r) { return int64_t(r.width) * r.height; }
+
+// Sharing an edge counts, a corner alone too.
+bool Meet(const Rect& a, const Rect& b) {
+  return a.x <= b.Right() && b.x <= a.Right() && a.y <= b.Bottom() && b.y <= a.Bottom();
+}
+
+// Part of the dirty region: a bounding box and the pixels of the region it
+// holds (the region's rectangles never overlap, so these add up).
+struct Cluster {
+  Rect box;
+  int64_t covered;
+};
+
+// Joins clusters a and b, with every cluster the growing box overlaps,
+// when the box is worth it. The boxes stay apart from each other.
+bool TryJoin(std::vector<Cluster>& clusters, size_t a, size_t b) {
+  std::vector<bool> in(clusters.size(), false);
+  in[a] = in[b] = true;
+  Rect box = clusters[a].box;
+  box.Union(clusters[b].box);
+  int64_t covered = clusters[a].covered + clusters[b].covered;
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (size_t k = 0; k < clusters.size(); ++k) {
+      if (in[k] || !box.Overlaps(clusters[k].box)) continue;
+      in[k] = true;
+      box.Union(clusters[k].box);
+      covered += clusters[k].covered;
+      grown = true;
+    }
+  }
+  if (Area(box) > covered + covered / 4 + 256) return false;
+  clusters[a] = Cluster{box, covered};
+  size_t kept = 0;
+  for (size_t k = 0; k < clusters.size(); ++k) {
+    if (k == a || !in[k]) clusters[kept++] = clusters[k];
+  }
+  clusters.resize(kept);
+  return true;
+}
 
 }  // namespace
 
@@ -25,3 +72,24 @@ void Document::InvalidateRegion(const Region& region) {
 }
 
 Region Document::GetDirtyIn(const Rect& rect) const { return dirty_.GetAddedIntersection(rect); }
+
+void Document::CoalesceDirty() {
+  const int32_t count = dirty_.GetCount();
+  if (count < 2 || count > kMaxCoalesced) return;
+  std::vector<Cluster> clusters;
+  clusters.reserve(size_t(count));
+  for (const Rect& r : dirty_.GetRects()) clusters.push_back(Cluster{r, Area(r)});
+  bool joined = false;
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t a = 0; a < clusters.size() && !again; ++a) {
+      for (size_t b = a + 1; b < clusters.size() && !again; ++b) {
+        if (Meet(clusters[a].box, clusters[b].box) && TryJoin(clusters, a, b)) again = joined = true;
+      }
+    }
+  }
+  if (!joined) return;
+  Region coalesced;
+  for (const Cluster& c : clusters) coalesced.AddRect(c.box);
+  dirty_.Swap(coalesced);
+}

@@ -32,6 +32,12 @@ class Document : public Group {
   Region GetDirtyIn(const Rect& rect) const;
   // False when GetDirtyIn(rect) would be empty.
   bool IsDirtyIn(const Rect& rect) const { return dirty_.Touches(rect); }
+  // Covers the dirty region with fewer rectangles where that repaints
+  // little more: touching rectangles (with every other one their bounding
+  // box then meets) become that box when it is at most a quarter larger
+  // than what they cover, plus 256 pixels. Repeated until nothing joins; a
+  // region of more than 64 rectangles is left as it is.
+  void CoalesceDirty();
 
  private:
   Region dirty_;

@@ -69,6 +69,9 @@ bool RenderTraverser::VisitContainer(Container* container) {
 }
 
 bool RenderTraverser::VisitDocument(Document* document) {
+  // Fewer, slightly larger rectangles: each one costs every control under
+  // it a draw.
+  if (!GetDocument()) document->CoalesceDirty();
   document_.Remember(document);
   return VisitGroup(document);
 }

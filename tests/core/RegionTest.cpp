@@ -3,23 +3,9 @@
 #include <vector>
 
 #include "framework/core/Region.h"
+#include "RegionRects.h"
 
 namespace {
-
-std::vector<Rect> RectsOf(const Region& region) {
-  std::vector<Rect> out;
-  for (int i = 0; i < region.GetCount(); ++i) out.push_back(region.GetRect(i));
-  return out;
-}
-
-std::string Describe(const std::vector<Rect>& rects) {
-  std::string s;
-  for (const Rect& r : rects) {
-    s += "(" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) +
-         "," + std::to_string(r.height) + ")";
-  }
-  return s;
-}
 
 TEST(Region, AddRectTable) {
   struct Case {

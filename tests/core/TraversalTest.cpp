@@ -114,6 +114,16 @@ TEST_F(Screen, ClipOffDrawsOncePerRectangle) {
   EXPECT_EQ(Join(log), "d:box@0,0 d:box@0,0 d:a@100,100 d:a@100,100 over:box@0,0 over:box@0,0");
 }
 
+// Two touching pieces of dirt are painted as one box: each control under
+// them draws once.
+TEST_F(Screen, TouchingDirtyPiecesArePaintedOnce) {
+  doc.InvalidateRect(Rect(110, 110, 4, 4));
+  doc.InvalidateRect(Rect(114, 110, 4, 5));
+  Render();
+  EXPECT_EQ(Join(log), "d:box@0,0 d:a@100,100 over:box@0,0");
+  EXPECT_FALSE(doc.IsDirty());
+}
+
 TEST_F(Screen, PaintClipsEachRectangle) {
   std::vector<Rect> clips;
   Canvas canvas(nullptr);
