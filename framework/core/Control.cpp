@@ -151,23 +151,16 @@ Rect Control::LocalToScreen(const Rect& rect) {
 
 Region Control::RegionScreenToLocal(const Region& region) {
   Region result(region);
-  for (Node* node = GetParent(); node; node = node->GetParent()) {
-    if (!node->IsA(kTypeContainer)) continue;
-    Rect b;
-    static_cast<Container*>(node)->GetBounds(b, false);
-    if (b.x != 0 || b.y != 0) result.Translate(ClampToInt32(-int64_t(b.x)), ClampToInt32(-int64_t(b.y)));
-  }
+  const Point offset = AncestorOffset();
+  if (offset.x != 0 || offset.y != 0)
+    result.Translate(ClampToInt32(-int64_t(offset.x)), ClampToInt32(-int64_t(offset.y)));
   return result;
 }
 
 Region Control::RegionLocalToScreen(const Region& region) {
   Region result(region);
-  for (Node* node = GetParent(); node; node = node->GetParent()) {
-    if (!node->IsA(kTypeContainer)) continue;
-    Rect b;
-    static_cast<Container*>(node)->GetBounds(b, false);
-    if (b.x != 0 || b.y != 0) result.Translate(b.x, b.y);
-  }
+  const Point offset = AncestorOffset();
+  if (offset.x != 0 || offset.y != 0) result.Translate(offset.x, offset.y);
   return result;
 }
 
