@@ -166,15 +166,21 @@ void EyeSpyImage::Draw(Canvas* canvas) {
   }
   int32_t width = RoundHalfUp(texture->GetWidth() * scale_);
   int32_t height = RoundHalfUp(texture->GetHeight() * scale_);
-  delete scaledTexture_;
-  scaledTexture_ = nullptr;
-  DriverSurface* surface =
-      texture->GetSurface()
-          ? PlatformDriver::RotozoomSurface(texture->GetSurface(), GetAngle(), scale_, scale_, 1)
-          : nullptr;
-  if (!surface) return;
-  scaledTexture_ = new Texture();
-  scaledTexture_->SetSurface(surface);
+  DriverSurface* source = texture->GetSurface();
+  const float angle = GetAngle();
+  if (!scaledTexture_ || !source || scaledFrom_ != source || scaledScale_ != scale_ ||
+      scaledAngle_ != angle) {
+    delete scaledTexture_;
+    scaledTexture_ = nullptr;
+    DriverSurface* surface =
+        source ? PlatformDriver::RotozoomSurface(source, angle, scale_, scale_, 1) : nullptr;
+    if (!surface) return;
+    scaledTexture_ = new Texture();
+    scaledTexture_->SetSurface(surface);
+    scaledFrom_ = source;
+    scaledScale_ = scale_;
+    scaledAngle_ = angle;
+  }
   Rect b;
   GetBounds(b, false);
   SetBounds(b.x, b.y, width, height, true);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "driver/PlatformDriver.h"
 #include "framework/controls/Image.h"
 #include "framework/core/Geometry.h"
 #include "game/elements/GameTypeCodes.h"
@@ -67,7 +68,12 @@ class EyeSpyImage : public Image {
   float alphaAtFind_ = 1.0f;
   uint8_t gone_ = 0;
   Container* home_ = nullptr;
+  // The scaled, turned copy last drawn, and what it was made from: drawn
+  // again while those stay the same.
   Texture* scaledTexture_ = nullptr;
+  DriverSurface* scaledFrom_ = nullptr;
+  float scaledScale_ = 0.0f;
+  float scaledAngle_ = 0.0f;
   int32_t phase_ = 0;
   int32_t pulses_ = 0;
   float halfPulse_ = 0.0f;

@@ -139,6 +139,44 @@ TEST_F(EyeSpySceneTest, FoundPictureRisesOffTheTopAndItsSetFades) {
   EXPECT_FALSE(set->HasFlags(kFlagRender));
 }
 
+int g_scaledCopies = 0;
+DriverSurface* CountedRotozoom(DriverSurface* s, float angle, float x, float y, int smooth) {
+  ++g_scaledCopies;
+  return g_sdlDriver.ops.RotozoomSurface(s, angle, x, y, smooth);
+}
+
+// A pulsing picture is drawn once for each dirty rectangle under it: its
+// scaled copy is made once for each step of the pulse, not once a draw.
+TEST_F(EyeSpySceneTest, APulsingPictureIsScaledOncePerStep) {
+  LoadTestScene();
+  EyeSpyImage* a = Picture(0);
+  ASSERT_FALSE(Click(17, 17));
+  for (int i = 0; i < 3; ++i) a->Update(0.033f);
+  PlatformDriver* previous = g_platformDriver;
+  PlatformDriver counting = *previous;
+  counting.ops.RotozoomSurface = CountedRotozoom;
+  g_platformDriver = &counting;
+  g_scaledCopies = 0;
+  Texture target;
+  BlueTarget(&target, 64);
+  {
+    Canvas canvas(&target);
+    canvas.SetClip(0, 0, 64, 20);
+    a->Draw(&canvas);
+    canvas.SetClip(0, 20, 64, 44);
+    a->Draw(&canvas);  // the second rectangle: the same copy
+    EXPECT_EQ(g_scaledCopies, 1);
+    a->Update(0.033f);  // the next step of the pulse
+    a->Draw(&canvas);
+    EXPECT_EQ(g_scaledCopies, 2);
+  }
+  g_platformDriver = previous;
+  PlatformDriver::DisableStates(0xFFFFFFFF);
+  // Both halves show the picture.
+  EXPECT_GT(target.GetPixelComponent(20, 18, 0), 100);
+  EXPECT_GT(target.GetPixelComponent(20, 22, 0), 100);
+}
+
 TEST_F(EyeSpySceneTest, HintLandsOnAnUnfoundPictureAndNeverWhenAllAreFound) {
   LoadTestScene();
   EyeSpyAnimation* hint = area_->GetHintAnimation();
