@@ -3,8 +3,9 @@
 // the name dialog, the first level's map and one of its scenes. Frames are
 // run with a fixed step (33 ms each), so a run is the same on any machine.
 // Also: a driver table that records every drawing command with the state
-// it was drawn in (for replaying it as plain SDL calls), and one that
-// keeps count of the pixel bytes of the live driver surfaces.
+// it was drawn in, and every scaled or turned copy made while drawing (for
+// replaying both as plain SDL calls), and one that keeps count of the pixel
+// bytes of the live driver surfaces.
 #pragma once
 
 #include <SDL.h>
@@ -216,7 +217,18 @@ struct DrawRecord {
   SDL_Rect clip;
 };
 
+// A scaled or turned copy of a surface made while drawing (a picture that
+// pulses is scaled anew each frame): the copy is a layer a raw SDL program
+// would have to make too before it could blit it.
+struct CopyRecord {
+  enum Kind { kRotate, kZoom, kRotozoom } kind;
+  SDL_Surface* source;
+  float angle, zoomX, zoomY;
+  int smooth;
+};
+
 inline std::vector<DrawRecord>* g_draws = nullptr;  // set while recording
+inline std::vector<CopyRecord>* g_copies = nullptr;  // set while recording
 inline PlatformDriver g_recordingDriver;
 inline uint32_t g_recordStates = 0;
 inline DriverSurface* g_recordBound = nullptr;
@@ -241,6 +253,25 @@ inline void RecordDraw(const DrawCommand* c) {
 }
 inline void RecordDraws(const DrawCommand* const* c, int n) {
   for (int i = 0; c && i < n; ++i) RecordDraw(c[i]);
+}
+inline void RecordCopy(CopyRecord::Kind kind, DriverSurface* s, float angle, float x, float y,
+                       int smooth) {
+  if (g_copies && s && s->native) g_copies->push_back(CopyRecord{kind, s->native, angle, x, y, smooth});
+}
+inline DriverSurface* RecordRotate(DriverSurface* s, float angle, int smooth) {
+  DriverSurface* copy = g_sdlDriver.ops.RotateSurface(s, angle, smooth);
+  if (copy) RecordCopy(CopyRecord::kRotate, s, angle, 1, 1, smooth);
+  return copy;
+}
+inline DriverSurface* RecordZoom(DriverSurface* s, float x, float y, int smooth) {
+  DriverSurface* copy = g_sdlDriver.ops.ZoomSurface(s, x, y, smooth);
+  if (copy) RecordCopy(CopyRecord::kZoom, s, 0, x, y, smooth);
+  return copy;
+}
+inline DriverSurface* RecordRotozoom(DriverSurface* s, float angle, float x, float y, int smooth) {
+  DriverSurface* copy = g_sdlDriver.ops.RotozoomSurface(s, angle, x, y, smooth);
+  if (copy) RecordCopy(CopyRecord::kRotozoom, s, angle, x, y, smooth);
+  return copy;
 }
 inline void RecordBind(DriverSurface* s) {
   g_recordBound = s;
@@ -270,17 +301,33 @@ inline void InstallRecorder() {
   g_recordingDriver.ops.SetRenderTarget = RecordSetTarget;
   g_recordingDriver.ops.EnableStates = RecordEnable;
   g_recordingDriver.ops.DisableStates = RecordDisable;
+  g_recordingDriver.ops.RotateSurface = RecordRotate;
+  g_recordingDriver.ops.ZoomSurface = RecordZoom;
+  g_recordingDriver.ops.RotozoomSurface = RecordRotozoom;
   g_platformDriver = &g_recordingDriver;
 }
 
 inline int16_t Round(float v) { return int16_t(v + 0.5f); }
 
-// The recorded commands again as plain SDL and SDL_gfx calls: a blit per
+// The recorded copies again through SDL_gfx (each made and freed), then
+// the recorded commands as plain SDL and SDL_gfx calls: a blit per
 // textured rectangle (with the surface alpha it had, through a scaled copy
 // where it was scaled), a fill per filled one, a box per box. Answers the
 // commands it could not replay.
-inline int Replay(const std::vector<DrawRecord>& draws) {
+inline int Replay(const std::vector<CopyRecord>& copies, const std::vector<DrawRecord>& draws) {
   int skipped = 0;
+  for (const CopyRecord& c : copies) {
+    const int smooth = c.smooth ? SMOOTHING_ON : SMOOTHING_OFF;
+    SDL_Surface* copy = c.kind == CopyRecord::kRotate ? rotozoomSurface(c.source, c.angle, 1.0, smooth)
+                        : c.kind == CopyRecord::kZoom ? zoomSurface(c.source, c.zoomX, c.zoomY, smooth)
+                                                      : rotozoomSurfaceXY(c.source, c.angle, c.zoomX,
+                                                                          c.zoomY, smooth);
+    if (copy) {
+      SDL_FreeSurface(copy);
+    } else {
+      ++skipped;
+    }
+  }
   for (const DrawRecord& d : draws) {
     const DrawCommand& c = d.command;
     SDL_Rect clip = d.clip;

@@ -6,8 +6,9 @@
 // render of the dirty part), then the present of the painted rectangles.
 // The baseline replays every drawing command of the same frame as plain
 // SDL calls (blits with the same surfaces, places, clips and surface
-// alphas; fills; scaled copies through SDL_gfx) and presents the same
-// rectangles.
+// alphas; fills; scaled copies through SDL_gfx), after making again the
+// scaled and turned copies the frame made to draw (the pulsing picture's),
+// and presents the same rectangles.
 #include <cstdio>
 #include <cstring>
 
@@ -63,6 +64,7 @@ int main() {
   std::vector<double> game, raw, gameShown, rawShown, ratios, shownRatios;
   uint64_t draws = 0, dirty = 0, skipped = 0, frames = 0, found = 0;
   std::vector<DrawRecord> record;
+  std::vector<CopyRecord> copies;
   for (int round = 0; round < rounds; ++round) {
     int fx = 0, fy = 0;
     if (!demo.UnfoundPicture(&fx, &fy, longRun ? -1000 : 0)) break;
@@ -73,7 +75,9 @@ int main() {
       int x = 170 + (i * 37 + round * 53) % 600, y = 40 + (i * 23 + round * 31) % 520;
       if (i == 5) x = fx, y = fy;
       record.clear();
+      copies.clear();
       g_draws = &record;
+      g_copies = &copies;
       FramePaint painted;
       EvictCaches();
       double t0 = Now();
@@ -85,9 +89,10 @@ int main() {
       double t2 = Now();
       double presented = t2 - t1;
       g_draws = nullptr;
+      g_copies = nullptr;
       EvictCaches();
       t2 = Now();
-      skipped += Replay(record);
+      skipped += Replay(copies, record);
       double t3 = Now();
       Present(display, painted);
       double t4 = Now();
