@@ -54,7 +54,10 @@ void SetCursor(DriverCursor* cursor) {
     SDL_SetCursor(nullptr);
     return;
   }
-  if (g_cursors.count(cursor) && cursor->native) SDL_SetCursor(cursor->native);
+  // Setting the cursor SDL already shows would only show it again: a round
+  // trip to the X server, or a software cursor drawn anew.
+  if (g_cursors.count(cursor) && cursor->native && SDL_GetCursor() != cursor->native)
+    SDL_SetCursor(cursor->native);
 }
 
 int ShowCursor(int toggle) { return SDL_ShowCursor(toggle); }
