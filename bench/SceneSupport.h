@@ -125,9 +125,14 @@ struct DemoGame {
     game->DispatchEvent(Release(x, y));
   }
   void MoveTo(int x, int y) {
-    PlatformDriver::WarpMouse(uint16_t(x), uint16_t(y));
-    game->DispatchEvent(Motion(x, y));
+    PlacePointer(x, y);
+    SendMotion(x, y);
   }
+  // The pointer's place, where the game reads it (on X11 a round trip to
+  // the server: the user's hand, not the game's work)...
+  void PlacePointer(int x, int y) { PlatformDriver::WarpMouse(uint16_t(x), uint16_t(y)); }
+  // ... and the motion event the game is given for it.
+  void SendMotion(int x, int y) { game->DispatchEvent(Motion(x, y)); }
 
   // The intro, the main menu, a new player, the map with its briefing and
   // the note after it, then the scene with its first-visit notice closed:

@@ -79,9 +79,10 @@ int main() {
       g_draws = &record;
       g_copies = &copies;
       FramePaint painted;
+      demo.PlacePointer(x, y);
       EvictCaches();
       double t0 = Now();
-      demo.MoveTo(x, y);
+      demo.SendMotion(x, y);
       if (i == 5) demo.Click(x, y);
       demo.Frame(&painted);
       double t1 = Now();
