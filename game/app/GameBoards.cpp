@@ -5,12 +5,11 @@
 #include "game/app/GameFinders.h"
 #include "game/app/GameNames.h"
 #include "game/elements/JswGame.h"
-#include "game/elements/JswPiece.h"
 #include "game/elements/JswPuzzle.h"
+#include "game/elements/JswTray.h"
 #include "game/elements/Level.h"
 #include "game/elements/MatchBoard.h"
 #include "game/elements/MatchGame.h"
-#include "game/elements/PieceList.h"
 #include "game/elements/PlayerProfile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "framework/controls/Sfx.h"
 #include "game/elements/GameElementFactory.h"
 #include "game/elements/GameRandom.h"
-#include "game/elements/JswPiece.h"
+#include "game/elements/JswTray.h"
 
 JswPuzzle::JswPuzzle() : Container(kTypeJswPuzzle) {}
 

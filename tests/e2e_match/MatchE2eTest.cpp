@@ -23,11 +23,10 @@
 #include "game/app/Game.h"
 #include "game/app/GameFinders.h"
 #include "game/elements/JswGame.h"
-#include "game/elements/JswPiece.h"
 #include "game/elements/JswPuzzle.h"
+#include "game/elements/JswTray.h"
 #include "game/elements/MatchBoard.h"
 #include "game/elements/MatchGame.h"
-#include "game/elements/PieceList.h"
 #include "game/elements/Tile.h"
 #include "tests/support/ScreenWindow.h"
 

@@ -19,11 +19,10 @@
 #include "framework/xui/IdMap.h"
 #include "game/elements/GameTypeCodes.h"
 #include "game/elements/JswGame.h"
-#include "game/elements/JswPiece.h"
 #include "game/elements/JswPuzzle.h"
+#include "game/elements/JswTray.h"
 #include "game/elements/MatchBoard.h"
 #include "game/elements/MatchGame.h"
-#include "game/elements/PieceList.h"
 #include "game/elements/Score.h"
 #include "game/elements/Tile.h"
 

@@ -12,9 +12,8 @@
 #include "framework/render/Canvas.h"
 #include "game/app/Game.h"
 #include "game/elements/JswGame.h"
-#include "game/elements/JswPiece.h"
 #include "game/elements/JswPuzzle.h"
-#include "game/elements/PieceList.h"
+#include "game/elements/JswTray.h"
 
 using namespace match_test;
 
