@@ -337,23 +337,27 @@ class PlayGame : public Play {
   // 1. The intro: the first logo with its version label, then the last
   // logo, skipped by a click.
   void Intro() {
+    // Everything the intro is compared with is made before the first logo
+    // shows: the logos stay only seconds, and a slow build under load takes
+    // longer than that to draw a text.
     const Picture& notice = Demo("intro_notice.jpg");
     ASSERT_FALSE(notice.empty());
-    Expect first = PictureAt("the first logo", notice, 0, 0, 0, 0, 800, 540);
-    ASSERT_TRUE(WaitFor("1-first-logo", first));
     // The version label, written into the logo at its lower right by the
     // game's canvas: the same text drawn here by the same code.
     const Picture& label = Text("version", [] {
       return DrawDemoText("fnt_body", DemoString("IDS_VERSION"), 778, 575, 2);
     });
     ASSERT_FALSE(label.empty()) << "the version text could not be drawn";
+    const Picture& title = Demo("intro_title.jpg");
+    ASSERT_FALSE(title.empty());
+    Expect first = PictureAt("the first logo", notice, 0, 0, 0, 0, 800, 540);
+    ASSERT_TRUE(WaitFor("1-first-logo", first));
     Expect version = PictureAt("the version label over the first logo", label, 0, 0, 598, 551, 180, 48);
     version.holds = [&](const ScreenShot& shot) {
       return Shows(shot, notice, 0, 0, 0, 0, 800, 540) && Shows(shot, label, 0, 0, 598, 551, 180, 48);
     };
     ASSERT_TRUE(WaitFor("1-version", version));
     Shot("1-first-logo");
-    const Picture& title = Demo("intro_title.jpg");
     // Faded in completely: only then does a click skip the wait.
     ASSERT_TRUE(
         WaitFor("1-last-logo", PictureAt("the last logo", title, 0, 0, 0, 0, 800, 600, 12)));
