@@ -89,7 +89,7 @@ void Node::StoreFlags(uint32_t flags) {
 }
 
 bool Node::IsWalked() const {
-  if (!HasFlags(kFlagTraverse)) return false;
+  if (outsideWalks_ || !HasFlags(kFlagTraverse)) return false;
   if (IsA(kTypeContainer) || IsA(kTypeControl)) return (flags_ & kFlagsShown) != 0;
   if (IsA(kTypeGroup)) return (flags_ & kFlagsShown) != 0 || IsA(kTypeDocument);
   return false;

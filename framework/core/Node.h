@@ -55,7 +55,7 @@ class Node {
   // traverse flag and at least one of the update, render and events flags
   // (a document needs the traverse flag only). Containers and groups list
   // these apart, so that a walk passes the others (resources, hidden
-  // screens) without touching them.
+  // screens, nodes kept out of the walks) without touching them.
   bool IsWalked() const;
 
   // True when this node or one below it (listed or adopted) is a control
@@ -76,6 +76,9 @@ class Node {
  protected:
   // Called by Control whenever its pending region turns empty or not.
   void SetPendingSelf(bool on);
+  // For a node that no walk acts on (no update, drawing, events or hits of
+  // its own), set before it is given a parent: the walks never reach it.
+  void KeepOutOfWalks() { outsideWalks_ = true; }
 
  private:
   friend class WalkScope;
@@ -96,4 +99,5 @@ class Node {
   uint32_t walkMark_ = 0;
   int32_t pendingChildren_ = 0;  // children for which HasPendingBelow holds
   bool pendingSelf_ = false;
+  bool outsideWalks_ = false;
 };

@@ -13,7 +13,8 @@
 // - a node deleted during the walk is never touched again by it;
 // - nodes given to Node::DeleteLater are freed when the outermost walk ends;
 // - a child that no walk would visit (Node::IsWalked: a resource, a hidden
-//   screen) is passed over without being reached while no flags change.
+//   screen, a node kept out of the walks) is passed over without being
+//   reached while no flags change.
 // A node's own Update, Draw or HandleEvent that removes the node itself or
 // a tree holding it (a screen it commands away) uses DeleteLater: deleting
 // outright would leave the node's own code running in freed memory. Other

@@ -63,9 +63,9 @@ class LinkButton : public Button {
 
 // A dialog that works only through its links: the underlay (the screen
 // behind), the overlay (the panel), an animated node paused while it is
-// open and a few sound slots. It is not a container to the walks, so
-// elements written inside it are never visited through it. No link is
-// owned.
+// open and a few sound slots. The walks never reach it: it has no update,
+// drawing, events or hits of its own, and elements written inside it are
+// never visited through it. No link is owned.
 class LinkedDialog : public Dialog {
  public:
   // Does nothing.
@@ -88,7 +88,9 @@ class LinkedDialog : public Dialog {
  protected:
   static const int32_t kMostSounds = 6;
   // soundCount is at most kMostSounds.
-  LinkedDialog(uint32_t type, int32_t soundCount) : Dialog(type), soundCount_(soundCount) {}
+  LinkedDialog(uint32_t type, int32_t soundCount) : Dialog(type), soundCount_(soundCount) {
+    KeepOutOfWalks();
+  }
 
   Node* underlay_ = nullptr;
   Node* overlay_ = nullptr;

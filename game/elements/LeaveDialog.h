@@ -1,8 +1,8 @@
 // LeaveDialog: one of the game's dialogs. It works only through its links:
 // the underlay (the screen behind, frozen while the dialog is open), the
 // overlay (the panel faded in and out), an animated node paused meanwhile
-// and six sounds. It is not a container to the walks, so elements written
-// inside it are never visited through it. No link is owned.
+// and six sounds. The walks never reach it, so elements written inside it
+// are never visited through it. No link is owned.
 #pragma once
 
 #include <cstdint>

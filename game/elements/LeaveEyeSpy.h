@@ -1,6 +1,6 @@
 // LeaveEyeSpy: the dialog of the scene screen. Like LeaveDialog it works
 // only through its links (underlay, overlay, animated node) and has two
-// sounds; it is not a container to the walks. No link is owned.
+// sounds; the walks never reach it. No link is owned.
 #pragma once
 
 #include <cstdint>

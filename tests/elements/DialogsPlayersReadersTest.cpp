@@ -14,6 +14,7 @@
 #include "framework/controls/Image.h"
 #include "framework/controls/Sfx.h"
 #include "framework/core/Container.h"
+#include "framework/core/HitTester.h"
 #include "framework/core/TypeCodes.h"
 #include "framework/core/TypeFinder.h"
 #include "framework/render/Font.h"
@@ -199,6 +200,29 @@ TEST_F(DialogsPlayersReaders, LeaveEyeSpyLinksItsNodesAndTwoSounds) {
   EXPECT_EQ(wrong->GetUnderlay(), nullptr);
   EXPECT_EQ(wrong->GetOverlay(), nullptr);
   EXPECT_EQ(wrong->GetAnimNode(), nullptr);
+}
+
+// A dialog that works through its links is passed over by the walks, even
+// when given bounds: a hit there finds what lies under it.
+TEST(LinkedDialogWalks, TheWalksNeverReachIt) {
+  Container root;
+  root.SetBounds(0, 0, 200, 200, false);
+  auto* button = new Button();
+  button->SetBounds(10, 10, 100, 100, false);
+  root.AddChild(button);
+  auto* leave = new LeaveDialog();
+  auto* leaveEyeSpy = new LeaveEyeSpy();
+  for (Control* dialog : {static_cast<Control*>(leave), static_cast<Control*>(leaveEyeSpy)}) {
+    dialog->SetBounds(0, 0, 200, 200, false);
+    root.AddChild(dialog);
+    EXPECT_FALSE(dialog->IsWalked());
+  }
+  EXPECT_TRUE(button->IsWalked());
+  ASSERT_EQ(root.WalkedChildren().GetCount(), 1);
+  EXPECT_EQ(root.WalkedChildren()[0], button);
+  HitTester hits;
+  EXPECT_EQ(hits.Find(&root, 50, 50), button);
+  EXPECT_EQ(hits.Find(&root, 150, 150), nullptr);
 }
 
 // --- Edit box, list box, radio button -------------------------------------
