@@ -90,10 +90,9 @@ class Container : public Control {
 
   // The child list.
   const DynArray<Control*>& Children() const { return children_; }
-  // The children the walks reach (Node::IsWalked), in list order; renewed
-  // after the list or a child's flags changed.
-  const DynArray<Control*>& WalkedChildren() { return walked_.Nodes(children_); }
-  // The walked children's places in the child list, in the same order.
+  // The places in the child list of the children the walks reach
+  // (Node::IsWalked), ascending; renewed after the list or a child's flags
+  // changed.
   const DynArray<int32_t>& WalkedPlaces() { return walked_.Places(children_); }
   // Index of the child with this node's address, -1 when not a child.
   int32_t FindChildNode(const Node* node) const;

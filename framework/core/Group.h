@@ -50,10 +50,9 @@ class Group : public Node {
 
   // The member list.
   const DynArray<Node*>& Children() const { return children_; }
-  // The members the walks reach (Node::IsWalked), in list order; renewed
-  // after the list or a member's flags changed.
-  const DynArray<Node*>& WalkedChildren() { return walked_.Nodes(children_); }
-  // The walked members' places in the member list, in the same order.
+  // The places in the member list of the members the walks reach
+  // (Node::IsWalked), ascending; renewed after the list or a member's flags
+  // changed.
   const DynArray<int32_t>& WalkedPlaces() { return walked_.Places(children_); }
 
  private:

@@ -27,11 +27,11 @@ Node* HitTester::VisitContainer(Node* node, int32_t x, int32_t y, int32_t depth)
   container->GetBounds(bounds, false);
   const int32_t localX = ClampToInt32(int64_t(x) - bounds.x);
   const int32_t localY = ClampToInt32(int64_t(y) - bounds.y);
-  // By index with a fresh range check each step: a refined visit may change
-  // the list. Children the walks do not reach are never hit.
-  const DynArray<Control*>& children = container->WalkedChildren();
-  for (int32_t i = children.GetCount() - 1; i >= 0; --i) {
-    Control* child = i < children.GetCount() ? children[i] : nullptr;
+  // Children the walks do not reach are never hit. By place into the live
+  // list with a fresh range check each step: a refined visit may change it.
+  const DynArray<int32_t>& walked = container->WalkedPlaces();
+  for (int32_t i = walked.GetCount() - 1; i >= 0; --i) {
+    Control* child = i < walked.GetCount() ? container->GetChild(walked[i]) : nullptr;
     if (!child) continue;
     if (Node* hit = Dispatch(child, localX, localY, depth + 1)) return hit;
   }
@@ -48,9 +48,9 @@ Node* HitTester::VisitControl(Node* node, int32_t x, int32_t y) {
 
 Node* HitTester::VisitGroup(Node* node, int32_t x, int32_t y, int32_t depth) {
   Group* group = static_cast<Group*>(node);
-  const DynArray<Node*>& children = group->WalkedChildren();
-  for (int32_t i = children.GetCount() - 1; i >= 0; --i) {
-    Node* child = i < children.GetCount() ? children[i] : nullptr;
+  const DynArray<int32_t>& walked = group->WalkedPlaces();
+  for (int32_t i = walked.GetCount() - 1; i >= 0; --i) {
+    Node* child = i < walked.GetCount() ? group->GetChild(walked[i]) : nullptr;
     if (!child) continue;
     if (Node* hit = Dispatch(child, x, y, depth + 1)) return hit;
   }

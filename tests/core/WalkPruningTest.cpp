@@ -203,3 +203,37 @@ TEST_F(Pruning, PendingRegionFollowsItsControl) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hit tester whose refined visit deletes a sibling still to come.
+class DeletingHitTester : public HitTester {
+ public:
+  DeletingHitTester(Node* trigger, Node** victim) : trigger_(trigger), victim_(victim) {}
+  Node* Dispatch(Node* node, int32_t x, int32_t y, int32_t depth) override {
+    if (node == trigger_ && *victim_) {
+      delete *victim_;
+      *victim_ = nullptr;
+    }
+    return HitTester::Dispatch(node, x, y, depth);
+  }
+
+ private:
+  Node* trigger_;
+  Node** victim_;
+};
+
+TEST_F(Pruning, HitTestNeverReachesAChildDeletedDuringIt) {
+  // The group is visited before the screen: deleting the screen there
+  // leaves nothing under a point of it (a sanitizer build catches a touch
+  // of the freed screen).
+  Node* victim = screen;
+  DeletingHitTester tester(group, &victim);
+  EXPECT_EQ(tester.Find(&doc, 15, 15), nullptr);
+  EXPECT_EQ(victim, nullptr);
+  screen = nullptr;
+  a = nullptr;
+  EXPECT_EQ(Hit(115, 115), static_cast<Node*>(b));
+}
+
+}  // namespace

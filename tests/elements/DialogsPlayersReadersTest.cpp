@@ -218,8 +218,8 @@ TEST(LinkedDialogWalks, TheWalksNeverReachIt) {
     EXPECT_FALSE(dialog->IsWalked());
   }
   EXPECT_TRUE(button->IsWalked());
-  ASSERT_EQ(root.WalkedChildren().GetCount(), 1);
-  EXPECT_EQ(root.WalkedChildren()[0], button);
+  ASSERT_EQ(root.WalkedPlaces().GetCount(), 1);
+  EXPECT_EQ(root.GetChild(root.WalkedPlaces()[0]), button);
   HitTester hits;
   EXPECT_EQ(hits.Find(&root, 50, 50), button);
   EXPECT_EQ(hits.Find(&root, 150, 150), nullptr);
