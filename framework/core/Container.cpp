@@ -1,5 +1,7 @@
 #include "framework/core/Container.h"
 
+#include <typeinfo>
+
 #include <utility>
 
 Container::Container() : Control(kTypeContainer) {}
@@ -40,6 +42,8 @@ void Container::SetBounds(int32_t x, int32_t y, int32_t width, int32_t height, b
 }
 
 void Container::Update(float) {}
+
+bool Container::DrawsNothing() const { return typeid(*this) == typeid(Container); }
 
 void Container::Draw(Canvas*) {}
 

@@ -1,5 +1,7 @@
 #include "framework/core/Control.h"
 
+#include <typeinfo>
+
 #include "framework/core/CanvasCalls.h"
 #include "framework/core/Container.h"
 #include "framework/core/Document.h"
@@ -35,7 +37,7 @@ void Control::OnFlagsChanged(uint32_t) { Invalidate(); }
 Point Control::AncestorOffset() {
   int64_t x = 0, y = 0;
   for (Node* node = GetParent(); node; node = node->GetParent()) {
-    if (!node->IsA(kTypeContainer)) continue;
+    if (node->GetWalkKind() != kWalkContainer) continue;
     Rect b;
     static_cast<Container*>(node)->GetBounds(b, false);
     x += b.x;
@@ -136,6 +138,17 @@ void Control::InvalidateRegion(const Region& region) {
   pending_.AddRegion(part);
   SetPendingSelf(!pending_.IsEmpty());
 }
+
+void Control::InvalidateFromScreen(const Region& region, const Rect& screenBounds) {
+  const Point offset = AncestorOffset();
+  Rect b;
+  GetBounds(b, false);
+  pending_.AddPiecesOf(region, screenBounds, ClampToInt32(-int64_t(offset.x)),
+                       ClampToInt32(-int64_t(offset.y)), b);
+  SetPendingSelf(!pending_.IsEmpty());
+}
+
+bool Control::DrawsNothing() const { return typeid(*this) == typeid(Control); }
 
 Rect Control::ScreenToLocal(const Rect& rect) {
   Point offset = AncestorOffset();

@@ -77,6 +77,10 @@ class Control : public Node {
   // Region in the parent container's coordinates: its part over the bounds
   // is added to the pending region (auto-invalidate is not consulted).
   void InvalidateRegion(const Region& region);
+  // The part of a screen region over the control's screen bounds (as
+  // GetBounds gives them) to the pending region, as InvalidateRegion of it
+  // moved to local coordinates would add it, without the copies.
+  void InvalidateFromScreen(const Region& region, const Rect& screenBounds);
   void ClearPendingRegion() {
     pending_.Clear();
     SetPendingSelf(false);
@@ -90,6 +94,17 @@ class Control : public Node {
   Rect LocalToScreen(const Rect& rect);
   Region RegionScreenToLocal(const Region& region);
   Region RegionLocalToScreen(const Region& region);
+
+  // True when Draw (and a container's DrawOver) draw nothing for this
+  // object's class: the render walk then gives it no part of the dirty
+  // region. Here: for a plain control only. A class whose drawing is
+  // empty, and which no class derives from, may answer true.
+  virtual bool DrawsNothing() const;
+  // DrawsNothing, asked once.
+  bool PaintsNothing() const {
+    if (drawsNothing_ < 0) drawsNothing_ = DrawsNothing() ? 1 : 0;
+    return drawsNothing_ != 0;
+  }
 
   // Tells the parent container (OnChildBoundsChanged), then OnBoundsChanged.
   void NotifyBoundsChanged();
@@ -113,4 +128,5 @@ class Control : public Node {
   Document* document_ = nullptr;
   bool clip_ = true;
   bool autoInvalidate_ = true;
+  mutable int8_t drawsNothing_ = -1;  // -1 until PaintsNothing first asks
 };

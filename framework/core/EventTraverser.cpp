@@ -22,9 +22,17 @@ void EventTraverser::TraverseIfValid(Node* root) {
 bool EventTraverser::Dispatch(Node* node) {
   if (!node || (scope_ && !scope_->Visit(node))) return true;
   if (!node->HasFlags(kFlagTraverse | kFlagEvents)) return true;
-  if (node->IsA(kTypeContainer)) return VisitContainer(static_cast<Container*>(node));
-  if (node->IsA(kTypeControl)) return VisitControl(static_cast<Control*>(node));
-  if (node->IsA(kTypeGroup)) return VisitGroup(static_cast<Group*>(node));
+  switch (node->GetWalkKind()) {
+    case Node::kWalkContainer:
+      return VisitContainer(static_cast<Container*>(node));
+    case Node::kWalkControl:
+      return VisitControl(static_cast<Control*>(node));
+    case Node::kWalkDocument:
+    case Node::kWalkGroup:
+      return VisitGroup(static_cast<Group*>(node));
+    case Node::kWalkOther:
+      break;
+  }
   return true;
 }
 

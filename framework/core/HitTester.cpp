@@ -15,9 +15,17 @@ Node* HitTester::Dispatch(Node* node, int32_t x, int32_t y, int32_t depth) {
   if (!node || !node->HasFlags(kFlagTraverse | kFlagRender) || !IsDepthAllowed(depth)) {
     return nullptr;
   }
-  if (node->IsA(kTypeContainer)) return VisitContainer(node, x, y, depth);
-  if (node->IsA(kTypeControl)) return VisitControl(node, x, y);
-  if (node->IsA(kTypeGroup)) return VisitGroup(node, x, y, depth);
+  switch (node->GetWalkKind()) {
+    case Node::kWalkContainer:
+      return VisitContainer(node, x, y, depth);
+    case Node::kWalkControl:
+      return VisitControl(node, x, y);
+    case Node::kWalkDocument:
+    case Node::kWalkGroup:
+      return VisitGroup(node, x, y, depth);
+    case Node::kWalkOther:
+      break;
+  }
   return nullptr;
 }
 

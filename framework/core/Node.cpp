@@ -88,6 +88,16 @@ void Node::StoreFlags(uint32_t flags) {
   OnFlagsChanged(flags_);
 }
 
+Node::WalkKind Node::FindWalkKind() const {
+  WalkKind kind = IsA(kTypeContainer)  ? kWalkContainer
+                  : IsA(kTypeControl)  ? kWalkControl
+                  : IsA(kTypeDocument) ? kWalkDocument
+                  : IsA(kTypeGroup)    ? kWalkGroup
+                                       : kWalkOther;
+  walkKind_ = kind;
+  return kind;
+}
+
 bool Node::IsWalked() const {
   if (outsideWalks_ || !HasFlags(kFlagTraverse)) return false;
   if (IsA(kTypeContainer) || IsA(kTypeControl)) return (flags_ & kFlagsShown) != 0;

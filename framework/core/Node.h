@@ -65,6 +65,12 @@ class Node {
   // See the header comment. The node must have been made with new.
   void DeleteLater();
 
+  // What the walks take the node for, tested in the order container,
+  // control, document, group (a document is also a group); other nodes are
+  // resources. Asked of IsA once: a class's answers never change.
+  enum WalkKind : uint8_t { kWalkContainer = 1, kWalkControl, kWalkDocument, kWalkGroup, kWalkOther };
+  WalkKind GetWalkKind() const { return walkKind_ ? WalkKind(walkKind_) : FindWalkKind(); }
+
   // The framework's answer for a type code (what Node::IsA gives).
   static bool FrameworkIsA(uint32_t type, uint32_t code);
 
@@ -87,6 +93,8 @@ class Node {
   // back (-1), telling the parent when this node turns too.
   void AddPendingChild(int32_t delta);
 
+  WalkKind FindWalkKind() const;
+
   // True the first time a walk with this id reaches the node.
   bool MarkVisited(uint32_t walkId);
   // Stores the word; when it changed, the parent's list of walked children
@@ -100,4 +108,5 @@ class Node {
   int32_t pendingChildren_ = 0;  // children for which HasPendingBelow holds
   bool pendingSelf_ = false;
   bool outsideWalks_ = false;
+  mutable uint8_t walkKind_ = 0;  // 0 until GetWalkKind first asks IsA
 };

@@ -507,6 +507,30 @@ Region Region::GetAddedIntersection(const Rect& rect) const {
   return result;
 }
 
+void Region::AddPiecesOf(const Region& source, const Rect& area, int32_t dx, int32_t dy,
+                         const Rect& within) {
+  auto add = [&](const Rect& piece) {
+    Rect moved(ClampToInt32(int64_t(piece.x) + dx), ClampToInt32(int64_t(piece.y) + dy),
+               piece.width, piece.height);
+    Rect cut = moved.GetIntersection(within);
+    if (!cut.IsEmpty()) AddRect(cut);
+  };
+  if (source.mask_) {
+    source.mask_->Cover(area, add);
+    return;
+  }
+  if (source.index_) {
+    std::vector<int32_t> hits;
+    source.index_->Query(area, &hits);
+    for (int32_t slot : hits) add(source.index_->At(slot).GetIntersection(area));
+    return;
+  }
+  for (const Rect& r : source.rects_) {
+    Rect piece = r.GetIntersection(area);
+    if (!piece.IsEmpty()) add(piece);
+  }
+}
+
 bool Region::Touches(const Rect& rect) const {
   if (rect.IsEmpty()) return false;
   if (mask_) {

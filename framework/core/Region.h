@@ -57,6 +57,11 @@ class Region {
   void AddRect(const Rect& rect);
   // The other's rectangles one by one in index order.
   void AddRegion(const Region& other);
+  // AddRect of each piece of the source over the area (as
+  // GetAddedIntersection finds them), moved by dx, dy, then cut to within:
+  // a part of another region added to this one without building copies.
+  void AddPiecesOf(const Region& source, const Rect& area, int32_t dx, int32_t dy,
+                   const Rect& within);
 
   // This region with the rectangle's area cut out.
   Region GetDifference(const Rect& rect) const;

@@ -26,13 +26,15 @@ bool RenderTraverser::Dispatch(Node* node) {
 }
 
 bool RenderTraverser::VisitControl(Control* control) {
+  if (control->PaintsNothing()) {
+    // Nothing to draw; what was pending is painted, as by Paint.
+    if (!control->PendingRegion().IsEmpty()) control->ClearPendingRegion();
+    return true;
+  }
   if (Document* document = GetDocument()) {
     Rect screen;
     control->GetBounds(screen, true);
-    if (document->IsDirtyIn(screen)) {
-      Region dirty = document->GetDirtyIn(screen);
-      if (!dirty.IsEmpty()) control->InvalidateRegion(control->RegionScreenToLocal(dirty));
-    }
+    if (document->IsDirtyIn(screen)) control->InvalidateFromScreen(document->DirtyRegion(), screen);
   }
   control->Paint(canvas_);
   return true;
@@ -51,7 +53,7 @@ bool RenderTraverser::VisitContainer(Container* container) {
   CanvasPopOrigin(canvas_);
 
   Document* document = GetDocument();
-  if (!document || !children.OwnerAlive()) return true;
+  if (!document || !children.OwnerAlive() || container->PaintsNothing()) return true;
   Rect screen;
   container->GetBounds(screen, true);
   if (!document->IsDirtyIn(screen)) return true;

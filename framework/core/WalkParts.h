@@ -47,14 +47,21 @@ class WalkDocument {
 // other nodes (resources) are skipped.
 template <typename Walk>
 void VisitByKind(Walk& walk, Node* node) {
-  if (node->IsA(kTypeContainer)) {
-    walk.VisitContainer(static_cast<Container*>(node));
-  } else if (node->IsA(kTypeControl)) {
-    walk.VisitControl(static_cast<Control*>(node));
-  } else if (node->IsA(kTypeDocument)) {
-    walk.VisitDocument(static_cast<Document*>(node));
-  } else if (node->IsA(kTypeGroup)) {
-    walk.VisitGroup(static_cast<Group*>(node));
+  switch (node->GetWalkKind()) {
+    case Node::kWalkContainer:
+      walk.VisitContainer(static_cast<Container*>(node));
+      break;
+    case Node::kWalkControl:
+      walk.VisitControl(static_cast<Control*>(node));
+      break;
+    case Node::kWalkDocument:
+      walk.VisitDocument(static_cast<Document*>(node));
+      break;
+    case Node::kWalkGroup:
+      walk.VisitGroup(static_cast<Group*>(node));
+      break;
+    case Node::kWalkOther:
+      break;
   }
 }
 
@@ -108,7 +115,8 @@ class WalkSwitches {
     if (!node->HasFlags(kFlagUpdate)) update_ = false;
     if (!node->HasFlags(kFlagRender)) render_ = false;
     const bool idle = ((needed & kFlagUpdate) && !update_) || ((needed & kFlagRender) && !render_);
-    if (node->HasFlags(kFlagTraverse) && (!idle || node->IsA(kTypeDocument))) VisitByKind(walk, node);
+    if (node->HasFlags(kFlagTraverse) && (!idle || node->GetWalkKind() == Node::kWalkDocument))
+      VisitByKind(walk, node);
     update_ = update;
     render_ = render;
   }

@@ -30,8 +30,10 @@ class PlayerProfile;
 class Score;
 class Sfx;
 
-class EyeSpyArea : public Container {
+class EyeSpyArea final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   // Sound slots.
   enum : int32_t {
     kSoundFound = 0,

@@ -5,8 +5,10 @@
 #include "framework/core/Container.h"
 #include "game/elements/GameTypeCodes.h"
 
-class EyeSpyObjects : public Container {
+class EyeSpyObjects final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   EyeSpyObjects();
   ~EyeSpyObjects() override;
 

@@ -16,8 +16,10 @@
 
 class EyeSpySet;
 
-class EyeSpyPlaylist : public Container {
+class EyeSpyPlaylist final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   // Sets listed at a time, and the top of the list.
   static const int32_t kVisibleSets = 10;
   static const int32_t kListTop = 131;

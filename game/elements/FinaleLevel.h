@@ -17,8 +17,10 @@ class Map;
 class PlayerProfile;
 class Sfx;
 
-class FinaleLevel : public Container {
+class FinaleLevel final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   static const int32_t kSceneCount = 2;
   // Well done, well done (player), congratulations, you found, time out.
   static const int32_t kLabelCount = 5;

@@ -14,8 +14,10 @@ class Font;
 class PlayerProfile;
 class Texture;
 
-class HScoreTable : public Container {
+class HScoreTable final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   // Arrow buttons and gender icons.
   enum : int32_t { kUpArrow = 0, kDownArrow = 1 };
   enum : int32_t { kMaleIcon = 0, kFemaleIcon = 1, kGenericIcon = 2 };

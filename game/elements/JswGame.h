@@ -5,8 +5,10 @@
 #include "framework/core/Container.h"
 #include "game/elements/GameTypeCodes.h"
 
-class JswGame : public Container {
+class JswGame final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   JswGame();
   ~JswGame() override;
 

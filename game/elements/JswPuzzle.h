@@ -10,8 +10,10 @@
 
 class Sfx;
 
-class JswPuzzle : public Container {
+class JswPuzzle final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   // Only sound 1 is read: it plays when a piece is placed.
   enum { kSoundPiecePlaced = 1, kSoundCount = 3 };
 

@@ -22,8 +22,10 @@
 class Game;
 class JswPuzzle;
 
-class PieceList : public Container {
+class PieceList final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   PieceList();
   ~PieceList() override;
 

@@ -7,8 +7,10 @@
 #include "framework/core/Container.h"
 #include "game/elements/GameTypeCodes.h"
 
-class Levels : public Container {
+class Levels final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   enum : int32_t { kModeLevels = 0, kModeUnlimited = 1 };
 
   Levels();

@@ -16,8 +16,10 @@ class Image;
 class ImageFader;
 class Label;
 
-class MainMenu : public Container {
+class MainMenu final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   // Images: 0 generic, 1 male, 2 female (player icons), 3 certified,
   // 4 lock, 5 the sliding picture, 6 the link picture.
   static const int32_t kImageCount = 7;

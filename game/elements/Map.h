@@ -16,8 +16,10 @@ class Label;
 class Level;
 class PlayerProfile;
 
-class Map : public Container {
+class Map final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   static const int32_t kRankLabelCount = 15;
   static const int32_t kUnlimitedLabelCount = 3;
 

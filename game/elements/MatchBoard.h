@@ -16,8 +16,10 @@ class Sfx;
 class Texture;
 class Tile;
 
-class MatchBoard : public Container {
+class MatchBoard final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   // Sounds: a tile is turned, a pair is found, the board is won.
   enum { kSoundTileClicked = 0, kSoundTilesMatched = 1, kSoundLevelWin = 2, kSoundCount = 3 };
   // Face-down textures, indexed by a tile's highlight.

@@ -14,8 +14,10 @@ class Game;
 class Image;
 class Label;
 
-class MatchGame : public Container {
+class MatchGame final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   static constexpr int32_t kClueCount = 20;
 
   MatchGame();

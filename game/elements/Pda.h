@@ -21,8 +21,10 @@ class Score;
 class Sfx;
 class Use;
 
-class Pda : public Container {
+class Pda final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   static const int kButtonCount = 8;
   static const int kLabelCount = 18;
   static const int kHelpTextCount = 15;

@@ -10,8 +10,10 @@
 
 class CheckBox;
 
-class RadioButton : public Container {
+class RadioButton final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   static const int32_t kMirrorCount = 3;
 
   RadioButton();

@@ -16,8 +16,10 @@ class Pda;
 class PlayerProfile;
 class Sfx;
 
-class WinContainer : public Container {
+class WinContainer final : public Container {
  public:
+  // Its children draw; it draws nothing itself.
+  bool DrawsNothing() const override { return true; }
   static const int32_t kLabelCount = 24;
   // 0 the answer for a perfect level, 1 for any other.
   static const int32_t kStringCount = 2;

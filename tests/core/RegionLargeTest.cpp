@@ -134,4 +134,31 @@ TEST(RegionLarge, SmallFramesStayExact) {
   EXPECT_EQ(doc.GetDirtyRegion().GetRect(2), Rect(5, 5, 10, 10));
 }
 
+// A part of a dirty region added to a control's pending region in place
+// covers what the copy, move and cut it stands for would cover, whichever
+// form the source keeps (a plain list, an index, or pixels).
+TEST(RegionLarge, PiecesOfAnyRegionAddWhatTheirCopyWould) {
+  const Rect area(100, 80, 500, 400), within(40, 40, 400, 300);
+  const int dx = -70, dy = -30;
+  for (int adds : {4, 60, 3000}) {
+    SCOPED_TRACE(adds);
+    Random random{unsigned(adds)};
+    Document doc;
+    for (int i = 0; i < adds; ++i)
+      doc.InvalidateRect(Rect(random.Next(800), random.Next(600), 1 + random.Next(14), 1 + random.Next(14)));
+    Region target(Rect(0, 0, 60, 60));
+    Pixels expected(800 * 600, 0);
+    Paint(expected, Rect(0, 0, 60, 60));
+    for (const Rect& r : doc.DirtyRegion().GetRects()) {
+      Rect piece = r.GetIntersection(area);
+      if (piece.IsEmpty()) continue;
+      piece.x += dx;
+      piece.y += dy;
+      Paint(expected, piece.GetIntersection(within));
+    }
+    target.AddPiecesOf(doc.DirtyRegion(), area, dx, dy, within);
+    ExpectCover(target, expected);
+  }
+}
+
 }  // namespace

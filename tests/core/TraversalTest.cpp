@@ -149,6 +149,31 @@ TEST_F(Screen, PaintClipsEachRectangle) {
   EXPECT_EQ(clips.size(), 2u);
 }
 
+// A plain container draws nothing, so the render walk gives it no part of
+// the dirty region; its children still draw, and a region left pending on
+// it is painted (emptied) as Paint would. A derived class may draw.
+TEST_F(Screen, PlainContainersDrawNothingTheirChildrenDo) {
+  Container* plain = Fixed(new Container);
+  doc.AddChild(plain);
+  plain->SetBounds(500, 0, 200, 200, false);
+  RecControl* inside = new RecControl(&log, "inside", 20, 20, 30, 30);
+  plain->AddChild(inside);
+  doc.ClearDirty();
+  EXPECT_TRUE(plain->PaintsNothing());
+  EXPECT_FALSE(box->PaintsNothing());
+  EXPECT_FALSE(inside->PaintsNothing());
+  EXPECT_TRUE(Control().PaintsNothing());
+
+  plain->InvalidateRegion(Region(Rect(500, 0, 10, 10)));
+  ASSERT_TRUE(plain->HasPendingBelow());
+  doc.InvalidateRect(Rect(525, 25, 4, 4));
+  Render();
+  EXPECT_EQ(Join(log), "d:inside@500,0");
+  EXPECT_TRUE(plain->PendingRegion().IsEmpty());
+  EXPECT_FALSE(plain->HasPendingBelow());
+  EXPECT_FALSE(doc.HasPendingBelow());
+}
+
 TEST_F(Screen, RenderFlagHidesSubtree) {
   box->ClearFlag(kFlagRender);
   doc.ClearDirty();
