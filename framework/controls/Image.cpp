@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "driver/PlatformDriver.h"
 #include "framework/controls/ControlAlpha.h"
@@ -165,6 +166,8 @@ void Image::SetAngle(float degrees) {
     rotated_->SetSurface(PlatformDriver::RotateSurface(texture_->GetSurface(), degrees, 1));
   }
 }
+
+bool Image::TakesMotion() const { return typeid(*this) != typeid(Image); }
 
 void Image::Update(float seconds) {
   if (fadeSeconds_ > 0.0f) {

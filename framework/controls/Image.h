@@ -25,6 +25,8 @@ class Image : public Control {
 
   // Steps the alpha fade and the animation.
   void Update(float seconds) override;
+  // False for a plain image only: it takes no events.
+  bool TakesMotion() const override;
   // The current cell (or the rotated copy) at the image's position.
   void Draw(Canvas* canvas) override;
   // Called at the end of each animation pass; empty here.

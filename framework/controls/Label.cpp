@@ -1,5 +1,7 @@
 #include "framework/controls/Label.h"
 
+#include <typeinfo>
+
 #include "framework/controls/ControlAlpha.h"
 #include "framework/render/Canvas.h"
 
@@ -59,6 +61,8 @@ void Label::FadeAlpha(float target, float seconds) {
   fade_.Start(target, seconds);
   Invalidate();
 }
+
+bool Label::TakesMotion() const { return typeid(*this) != typeid(Label); }
 
 void Label::Update(float seconds) {
   if (!fade_.IsRunning()) return;

@@ -29,6 +29,8 @@ class Label : public Control {
 
   // Steps the fade.
   void Update(float seconds) override;
+  // False for a plain label only: it takes no events.
+  bool TakesMotion() const override;
   // The caption anchored by the alignments; the canvas's text settings are
   // left as set here.
   void Draw(Canvas* canvas) override;

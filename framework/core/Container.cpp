@@ -45,6 +45,8 @@ void Container::Update(float) {}
 
 bool Container::DrawsNothing() const { return typeid(*this) == typeid(Container); }
 
+bool Container::TakesMotion() const { return typeid(*this) != typeid(Container); }
+
 void Container::Draw(Canvas*) {}
 
 bool Container::HandleEvent(const Event&) { return false; }

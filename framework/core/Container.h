@@ -30,6 +30,8 @@ class Container : public Control {
   void GetBounds(Rect& out, bool absolute) override;
   // For a plain container only: a derived class may draw.
   bool DrawsNothing() const override;
+  // False for a plain container only.
+  bool TakesMotion() const override;
   // Stores all four, NotifyBoundsChanged when notify; when x or y changed,
   // both the old and the new place are invalidated.
   void SetBounds(int32_t x, int32_t y, int32_t width, int32_t height, bool notify) override;

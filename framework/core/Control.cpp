@@ -150,6 +150,8 @@ void Control::InvalidateFromScreen(const Region& region, const Rect& screenBound
 
 bool Control::DrawsNothing() const { return typeid(*this) == typeid(Control); }
 
+bool Control::TakesMotion() const { return typeid(*this) != typeid(Control); }
+
 Rect Control::ScreenToLocal(const Rect& rect) {
   Point offset = AncestorOffset();
   return Rect(ClampToInt32(int64_t(rect.x) - offset.x), ClampToInt32(int64_t(rect.y) - offset.y),

@@ -105,6 +105,17 @@ class Control : public Node {
     if (drawsNothing_ < 0) drawsNothing_ = DrawsNothing() ? 1 : 0;
     return drawsNothing_ != 0;
   }
+  // False when HandleEvent, for this object's class, answers false to
+  // pointer motion and changes nothing: the event walk then passes motion
+  // by without calling it. Here false for a plain control only; a class
+  // that ignores motion answers false for itself exactly (a class derived
+  // from it may take motion).
+  virtual bool TakesMotion() const;
+  // Not TakesMotion, asked once.
+  bool IgnoresMotion() const {
+    if (ignoresMotion_ < 0) ignoresMotion_ = TakesMotion() ? 0 : 1;
+    return ignoresMotion_ != 0;
+  }
 
   // Tells the parent container (OnChildBoundsChanged), then OnBoundsChanged.
   void NotifyBoundsChanged();
@@ -129,4 +140,5 @@ class Control : public Node {
   bool clip_ = true;
   bool autoInvalidate_ = true;
   mutable int8_t drawsNothing_ = -1;  // -1 until PaintsNothing first asks
+  mutable int8_t ignoresMotion_ = -1;  // -1 until IgnoresMotion first asks
 };

@@ -37,6 +37,7 @@ bool EventTraverser::Dispatch(Node* node) {
 }
 
 bool EventTraverser::VisitControl(Control* control) {
+  if (event_.type == Event::kMouseMotion && control->IgnoresMotion()) return true;
   return !control->CallHandleEvent(MakeLocalEvent(event_));
 }
 

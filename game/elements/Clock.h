@@ -14,8 +14,10 @@ class Canvas;
 class Font;
 class Game;
 
-class Clock : public Control {
+class Clock final : public Control {
  public:
+  // Pointer motion changes nothing here.
+  bool TakesMotion() const override { return false; }
   Clock();
   ~Clock() override;
 

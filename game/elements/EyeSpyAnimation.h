@@ -9,8 +9,10 @@
 #include "framework/controls/Image.h"
 #include "game/elements/GameTypeCodes.h"
 
-class EyeSpyAnimation : public Image {
+class EyeSpyAnimation final : public Image {
  public:
+  // Pointer motion changes nothing here.
+  bool TakesMotion() const override { return false; }
   EyeSpyAnimation();
   // The image part and the done flag; the copy has no parent.
   EyeSpyAnimation(const EyeSpyAnimation& other);

@@ -32,8 +32,9 @@ class Sfx;
 
 class EyeSpyArea final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   // Sound slots.
   enum : int32_t {
     kSoundFound = 0,

@@ -7,8 +7,9 @@
 
 class EyeSpyObjects final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   EyeSpyObjects();
   ~EyeSpyObjects() override;
 

@@ -18,8 +18,9 @@ class EyeSpySet;
 
 class EyeSpyPlaylist final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   // Sets listed at a time, and the top of the list.
   static const int32_t kVisibleSets = 10;
   static const int32_t kListTop = 131;

@@ -19,8 +19,9 @@ class Sfx;
 
 class FinaleLevel final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   static const int32_t kSceneCount = 2;
   // Well done, well done (player), congratulations, you found, time out.
   static const int32_t kLabelCount = 5;

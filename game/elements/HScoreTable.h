@@ -16,8 +16,9 @@ class Texture;
 
 class HScoreTable final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   // Arrow buttons and gender icons.
   enum : int32_t { kUpArrow = 0, kDownArrow = 1 };
   enum : int32_t { kMaleIcon = 0, kFemaleIcon = 1, kGenericIcon = 2 };

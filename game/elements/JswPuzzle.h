@@ -12,8 +12,9 @@ class Sfx;
 
 class JswPuzzle final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   // Only sound 1 is read: it plays when a piece is placed.
   enum { kSoundPiecePlaced = 1, kSoundCount = 3 };
 

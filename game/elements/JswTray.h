@@ -24,8 +24,9 @@ class JswPuzzle;
 
 class PieceList final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   PieceList();
   ~PieceList() override;
 

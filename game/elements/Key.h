@@ -12,8 +12,10 @@
 class Container;
 class Pda;
 
-class Key : public Image {
+class Key final : public Image {
  public:
+  // Pointer motion changes nothing here.
+  bool TakesMotion() const override { return false; }
   // States.
   enum : int32_t {
     kStateInScene = 0,

@@ -9,8 +9,9 @@
 
 class Levels final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   enum : int32_t { kModeLevels = 0, kModeUnlimited = 1 };
 
   Levels();

@@ -18,8 +18,9 @@ class Label;
 
 class MainMenu final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   // Images: 0 generic, 1 male, 2 female (player icons), 3 certified,
   // 4 lock, 5 the sliding picture, 6 the link picture.
   static const int32_t kImageCount = 7;

@@ -18,8 +18,9 @@ class PlayerProfile;
 
 class Map final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   static const int32_t kRankLabelCount = 15;
   static const int32_t kUnlimitedLabelCount = 3;
 

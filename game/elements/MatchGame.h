@@ -16,8 +16,9 @@ class Label;
 
 class MatchGame final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   static constexpr int32_t kClueCount = 20;
 
   MatchGame();

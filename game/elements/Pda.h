@@ -23,8 +23,9 @@ class Use;
 
 class Pda final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   static const int kButtonCount = 8;
   static const int kLabelCount = 18;
   static const int kHelpTextCount = 15;

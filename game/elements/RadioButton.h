@@ -12,8 +12,9 @@ class CheckBox;
 
 class RadioButton final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   static const int32_t kMirrorCount = 3;
 
   RadioButton();

@@ -17,8 +17,10 @@ class Sfx;
 class Canvas;
 struct Rect;
 
-class Score : public Control {
+class Score final : public Control {
  public:
+  // Pointer motion changes nothing here.
+  bool TakesMotion() const override { return false; }
   static const int kMissWindow = 5;  // misses remembered
 
   Score();

@@ -18,8 +18,9 @@ class Sfx;
 
 class WinContainer final : public Container {
  public:
-  // Its children draw; it draws nothing itself.
+  // Its children draw and take events; it does neither itself.
   bool DrawsNothing() const override { return true; }
+  bool TakesMotion() const override { return false; }
   static const int32_t kLabelCount = 24;
   // 0 the answer for a perfect level, 1 for any other.
   static const int32_t kStringCount = 2;

@@ -5,6 +5,9 @@
 
 #include "ControlsFixture.h"
 #include "framework/controls/Image.h"
+#include "framework/controls/Label.h"
+#include "framework/core/Container.h"
+#include "framework/core/EventTraverser.h"
 #include "framework/core/UpdateTraverser.h"
 
 namespace {
@@ -293,6 +296,44 @@ TEST_F(ImageControlTest, CopyTakesTheFieldsAndRestartsTheFrameTime) {
   copy.Update(0.06f);
   EXPECT_EQ(image.GetFrame(), 3);
   EXPECT_EQ(copy.GetFrame(), 2);  // its time started again from 0
+}
+
+// The event walk passes pointer motion by the classes that ignore it (a
+// plain image, label, container or control); a class derived from one of
+// them is still given motion, as is every class given a click.
+TEST_F(ImageControlTest, MotionPassesOnlyWhatIgnoresIt) {
+  struct MotionProbe : Image {
+    bool HandleEvent(const Event& event) override {
+      seen.push_back(event.type == Event::kMouseMotion ? "motion " + std::to_string(event.motion.x)
+                                                       : "other");
+      return false;
+    }
+    std::vector<std::string> seen;
+  };
+  Container* box = new Container;
+  doc.AddChild(box);
+  box->SetAutoSide(0, 0);
+  box->SetAutoSide(1, 0);
+  box->SetAutoSide(2, 0);
+  box->SetAutoSide(3, 0);
+  box->SetBounds(100, 0, 400, 400, false);
+  Image* plain = new Image;
+  Label* label = new Label;
+  MotionProbe* probe = new MotionProbe;
+  box->AddChild(plain);
+  box->AddChild(label);
+  box->AddChild(probe);
+  for (Control* c : std::vector<Control*>{plain, label, probe}) c->SetBounds(0, 0, 50, 50, false);
+
+  EXPECT_TRUE(box->IgnoresMotion());
+  EXPECT_TRUE(plain->IgnoresMotion());
+  EXPECT_TRUE(label->IgnoresMotion());
+  EXPECT_TRUE(Control().IgnoresMotion());
+  EXPECT_FALSE(probe->IgnoresMotion());
+
+  EventTraverser(Motion(120, 10)).Traverse(&doc);
+  EventTraverser(Press(120, 10)).Traverse(&doc);
+  EXPECT_EQ(probe->seen, (std::vector<std::string>{"motion 20", "other"}));
 }
 
 }  // namespace
