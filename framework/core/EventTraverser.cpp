@@ -42,6 +42,10 @@ bool EventTraverser::VisitControl(Control* control) {
 }
 
 bool EventTraverser::VisitContainer(Container* container) {
+  // Motion passes by a subtree where nothing takes it.
+  if (event_.type == Event::kMouseMotion && container->IgnoresMotion() &&
+      !container->HasMotionBelow())
+    return true;
   ChildSnapshot children(container);
   if (!VisitControl(container)) return false;
   if (!children.OwnerAlive()) return true;
@@ -59,6 +63,7 @@ bool EventTraverser::VisitContainer(Container* container) {
 }
 
 bool EventTraverser::VisitGroup(Group* group) {
+  if (event_.type == Event::kMouseMotion && !group->HasMotionBelow()) return true;
   ChildSnapshot children(group);
   for (int i = children.Previous(children.Count()); i >= 0 && children.OwnerAlive();
        i = children.Previous(i)) {

@@ -98,6 +98,10 @@ Node::WalkKind Node::FindWalkKind() const {
   return kind;
 }
 
+void Node::ForgetMotionBelow() {
+  for (Node* node = this; node; node = node->parent_) node->motionBelow_ = -1;
+}
+
 bool Node::IsWalked() const {
   if (outsideWalks_ || !HasFlags(kFlagTraverse)) return false;
   if (IsA(kTypeContainer) || IsA(kTypeControl)) return (flags_ & kFlagsShown) != 0;

@@ -85,6 +85,12 @@ class Node {
   // For a node that no walk acts on (no update, drawing, events or hits of
   // its own), set before it is given a parent: the walks never reach it.
   void KeepOutOfWalks() { outsideWalks_ = true; }
+  // Forgets the answer below here and in every ancestor.
+  void ForgetMotionBelow();
+
+  // For a container or group: whether a walked node below it takes pointer
+  // motion (-1 not known yet), kept until the list below changes.
+  int8_t motionBelow_ = -1;
 
  private:
   friend class WalkScope;

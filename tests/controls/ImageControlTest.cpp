@@ -8,6 +8,7 @@
 #include "framework/controls/Label.h"
 #include "framework/core/Container.h"
 #include "framework/core/EventTraverser.h"
+#include "framework/core/Group.h"
 #include "framework/core/UpdateTraverser.h"
 
 namespace {
@@ -298,25 +299,63 @@ TEST_F(ImageControlTest, CopyTakesTheFieldsAndRestartsTheFrameTime) {
   EXPECT_EQ(copy.GetFrame(), 2);  // its time started again from 0
 }
 
+class MotionProbe : public Image {
+ public:
+  bool HandleEvent(const Event& event) override {
+    seen.push_back(event.type == Event::kMouseMotion ? "motion " + std::to_string(event.motion.x)
+                                                     : "other");
+    return false;
+  }
+  std::vector<std::string> seen;
+};
+
+Container* FixedBox(int x, int y) {
+  Container* box = new Container;
+  for (int side = 0; side < 4; ++side) box->SetAutoSide(side, 0);
+  box->SetBounds(x, y, 400, 400, false);
+  return box;
+}
+
+// Motion passes by a whole subtree where nothing takes it; a node that
+// takes it, added or shown deep below later, still gets the next motion.
+TEST_F(ImageControlTest, MotionReachesWhatJoinsASubtreeThatTookNone) {
+  Group* group = new Group;
+  doc.AddChild(group);
+  Container* outer = FixedBox(100, 0);
+  Container* inner = FixedBox(10, 0);
+  group->AddChild(outer);
+  outer->AddChild(inner);
+  inner->AddChild(new Image);
+  EventTraverser(Motion(150, 5)).Traverse(&doc);
+  EXPECT_FALSE(outer->HasMotionBelow());
+  EXPECT_FALSE(group->HasMotionBelow());
+
+  MotionProbe* added = new MotionProbe;
+  inner->AddChild(added);
+  added->SetBounds(0, 0, 50, 50, false);
+  EventTraverser(Motion(150, 5)).Traverse(&doc);
+  EXPECT_EQ(added->seen, (std::vector<std::string>{"motion 40"}));
+
+  MotionProbe* shown = new MotionProbe;
+  shown->ClearFlag(kFlagsShown);
+  Container* deeper = FixedBox(0, 0);
+  deeper->AddChild(shown);
+  group->AddChild(deeper);
+  inner->RemoveChild(added);
+  delete added;
+  EventTraverser(Motion(150, 5)).Traverse(&doc);
+  EXPECT_FALSE(group->HasMotionBelow());
+  shown->SetFlag(kFlagsShown, true);
+  EventTraverser(Motion(150, 5)).Traverse(&doc);
+  EXPECT_EQ(shown->seen, (std::vector<std::string>{"motion 150"}));
+}
+
 // The event walk passes pointer motion by the classes that ignore it (a
 // plain image, label, container or control); a class derived from one of
 // them is still given motion, as is every class given a click.
 TEST_F(ImageControlTest, MotionPassesOnlyWhatIgnoresIt) {
-  struct MotionProbe : Image {
-    bool HandleEvent(const Event& event) override {
-      seen.push_back(event.type == Event::kMouseMotion ? "motion " + std::to_string(event.motion.x)
-                                                       : "other");
-      return false;
-    }
-    std::vector<std::string> seen;
-  };
-  Container* box = new Container;
+  Container* box = FixedBox(100, 0);
   doc.AddChild(box);
-  box->SetAutoSide(0, 0);
-  box->SetAutoSide(1, 0);
-  box->SetAutoSide(2, 0);
-  box->SetAutoSide(3, 0);
-  box->SetBounds(100, 0, 400, 400, false);
   Image* plain = new Image;
   Label* label = new Label;
   MotionProbe* probe = new MotionProbe;
