@@ -3,7 +3,6 @@
 #include "framework/core/Container.h"
 #include "framework/core/Document.h"
 #include "framework/core/Group.h"
-#include "framework/core/Region.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Font.h"
 #include "framework/xui/AttributeList.h"
@@ -175,14 +174,16 @@ void FloatingPoints::Draw(Canvas* canvas) {
   const bool first = !placed_;
   if (first) Place(canvas);
   // The draw runs once for each dirty rectangle, clipped to it: a line
-  // outside the clip would draw nothing.
+  // outside the clip would draw nothing. A line draws clipped to its bounds.
   const Rect clip = canvas->GetClip();
   for (int i = 0; i < lineCount_; ++i) {
     Label& line = lines_[i];
-    if (line.GetClip() && !line.GetStoredBounds().Overlaps(clip)) continue;
-    // Every draw paints the whole line: it moves each update.
-    line.InvalidateRegion(Region(line.GetStoredBounds()));
-    line.Paint(canvas);
+    const Rect& b = line.GetStoredBounds();
+    if (!b.Overlaps(clip)) continue;
+    canvas->PushClip();
+    canvas->IntersectClip(b);
+    line.Draw(canvas);
+    canvas->PopClip();
   }
   if (first) {
     placed_ = 1;
