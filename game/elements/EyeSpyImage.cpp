@@ -181,8 +181,11 @@ void EyeSpyImage::Draw(Canvas* canvas) {
     scaledScale_ = scale_;
     scaledAngle_ = angle;
   }
+  // The bounds take the copy's rounded size, so that the next update
+  // repaints all of it; once they have it, a draw for another dirty
+  // rectangle, or in a frame without an update, repaints nothing more.
   Rect b;
   GetBounds(b, false);
-  SetBounds(b.x, b.y, width, height, true);
+  if (b.width != width || b.height != height) SetBounds(b.x, b.y, width, height, true);
   if (canvas) canvas->DrawTexture(scaledTexture_, 0, 0, width, height, b.x, b.y);
 }

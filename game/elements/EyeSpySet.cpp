@@ -42,6 +42,7 @@ bool EyeSpySet::IsA(uint32_t code) const { return code == Node::GetType() || cod
 void EyeSpySet::AddName(const std::string& text) {
   Label& label = names_[static_cast<int32_t>(names_.size())];
   label.SetCaption(text);
+  fitKey_ = -1;
 }
 
 void EyeSpySet::AddPicture(EyeSpyImage* picture) {
@@ -60,6 +61,7 @@ void EyeSpySet::SetNamesFont(Font* font) {
 void EyeSpySet::SetFitFont(Font* font, int32_t index) {
   if (index < 0 || index >= kFitFontCount) return;
   fitFonts_[index] = font;
+  fitKey_ = -1;
 }
 
 Font* EyeSpySet::GetFitFont(int32_t index) const {
@@ -197,30 +199,38 @@ void EyeSpySet::Draw(Canvas* canvas) {
   if (entry == names_.end()) return;
   Label& label = entry->second;
 
+  Font* font = FitFont(entry->first, label.GetCaption(), canvas);
+  Rect b;
+  GetBounds(b, false);
+  // The label is nobody's child: its setters only store.
+  label.SetAlpha(alpha_);
+  if (label.GetFont() != font) label.SetFont(font);
+  if (label.GetStoredBounds() != b) label.SetBounds(b.x, b.y, b.width, b.height, true);
+  if (label.GetHAlign() != Label::kCentre) label.SetHAlign(Label::kCentre);
+  if (label.GetVAlign() != Label::kMiddle) label.SetVAlign(Label::kMiddle);
+  label.Draw(canvas);
+}
+
+Font* EyeSpySet::FitFont(int32_t key, const std::string& name, Canvas* canvas) {
+  if (key == fitKey_) return fitChoice_;
   Font* font = fitFonts_[2];
   if (fitFonts_[0]) {
     Font* previous = canvas->GetFont();
     int32_t slot = 0;
     int width = 0, height = 0;
     canvas->SetFont(fitFonts_[0]);
-    canvas->MeasureText(label.GetCaption().c_str(), &width, &height);
+    canvas->MeasureText(name.c_str(), &width, &height);
     while (width > kFitWidth && slot + 1 < kFitFontCount && fitFonts_[slot + 1] && slot < 9) {
       ++slot;
       canvas->SetFont(fitFonts_[slot]);
-      canvas->MeasureText(label.GetCaption().c_str(), &width, &height);
+      canvas->MeasureText(name.c_str(), &width, &height);
     }
     if (width < kFitWidth) font = fitFonts_[slot];
     canvas->SetFont(previous);
   }
-
-  Rect b;
-  GetBounds(b, false);
-  label.SetAlpha(alpha_);
-  label.SetFont(font);
-  label.SetBounds(b.x, b.y, b.width, b.height, true);
-  label.SetHAlign(Label::kCentre);
-  label.SetVAlign(Label::kMiddle);
-  label.Draw(canvas);
+  fitKey_ = key;
+  fitChoice_ = font;
+  return font;
 }
 
 // Works at creation only: fonts and pictures must be written before the set.

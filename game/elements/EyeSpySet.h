@@ -16,6 +16,7 @@
 #include "framework/core/Control.h"
 #include "game/elements/GameTypeCodes.h"
 
+class Canvas;
 class EyeSpyAnimation;
 class EyeSpyImage;
 class Font;
@@ -95,11 +96,18 @@ class EyeSpySet : public Control {
  private:
   // The entry of a key, or an empty label when absent.
   Label EntryAt(int32_t key) const;
+  // The first fit font in which the name of the entry is narrower than the
+  // fit width, else fit font 2; measured once per entry.
+  Font* FitFont(int32_t key, const std::string& name, Canvas* canvas);
 
   int32_t nameCount_ = 0;
   std::map<int32_t, Label> names_;
   std::map<int32_t, EyeSpyImage*> pictures_;
   Font* fitFonts_[kFitFontCount] = {};
+  // The entry whose fit font was last chosen (-1: none since the fonts or
+  // the names changed), and that font.
+  int32_t fitKey_ = -1;
+  Font* fitChoice_ = nullptr;
   float alpha_ = 1.0f;
   int32_t state_ = kStateIdle;
   EyeSpyAnimation* nameEffect_ = nullptr;

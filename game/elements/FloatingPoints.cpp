@@ -3,7 +3,6 @@
 #include "framework/core/Container.h"
 #include "framework/core/Document.h"
 #include "framework/core/Group.h"
-#include "framework/core/Region.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Font.h"
 #include "framework/xui/AttributeList.h"
@@ -84,9 +83,33 @@ void FloatingPoints::End() {
   DeleteLater();
 }
 
+namespace {
+
+const Rect kScreen(0, 0, Document::kScreenWidth, Document::kScreenHeight);
+
+}  // namespace
+
+bool FloatingPoints::SizesParent() const {
+  Node* parent = GetParent();
+  return parent && parent->IsA(kTypeContainer) && static_cast<Container*>(parent)->HasAutoSide();
+}
+
+void FloatingPoints::FitBounds(int32_t step) {
+  Rect cover;
+  for (int i = 0; i < lineCount_; ++i) {
+    const Rect& b = lines_[i].GetStoredBounds();
+    cover.Union(Rect(b.x, b.y + step, b.width, b.height + 10));
+  }
+  cover.Intersect(kScreen);
+  // Stored without invalidating: the update invalidates each line itself.
+  bounds_ = cover;
+}
+
 void FloatingPoints::Update(float seconds) {
   if (!active_) return;
   const int32_t step = direction_ == 1 ? -2 : direction_ == 2 ? 2 : 0;
+  // Until the first draw has placed the lines the copy covers the screen.
+  if (placed_ && !SizesParent()) FitBounds(step);
   for (int i = 0; i < lineCount_; ++i) {
     Label& line = lines_[i];
     const Rect& b = line.GetStoredBounds();
@@ -124,19 +147,19 @@ void FloatingPoints::Place(Canvas* canvas) {
     if (int64_t(b.x) + w > right) right = int64_t(b.x) + w;
     if (int64_t(b.y) + h > bottom) bottom = int64_t(b.y) + h;
   }
-  const Rect& own = GetStoredBounds();
   int64_t boxWidth = right - left;
   int64_t boxHeight = bottom - top;
+  const int64_t screenRight = kScreen.Right(), screenBottom = kScreen.Bottom();
   int64_t x = left, y = top;
-  if (x + boxWidth > int64_t(own.x) + own.width) {
-    x = int64_t(own.x) + own.width - boxWidth;
-  } else if (x < own.x) {
-    x = own.x;
+  if (x + boxWidth > screenRight) {
+    x = screenRight - boxWidth;
+  } else if (x < kScreen.x) {
+    x = kScreen.x;
   }
-  if (y < own.y) {
-    y = own.y;
-  } else if (y + boxHeight > int64_t(own.y) + own.height) {
-    y = int64_t(own.y) + own.height - boxHeight;
+  if (y < kScreen.y) {
+    y = kScreen.y;
+  } else if (y + boxHeight > screenBottom) {
+    y = screenBottom - boxHeight;
   }
   offsetX_ = int32_t(x - left);
   offsetY_ = int32_t(y - top);
@@ -151,14 +174,16 @@ void FloatingPoints::Draw(Canvas* canvas) {
   const bool first = !placed_;
   if (first) Place(canvas);
   // The draw runs once for each dirty rectangle, clipped to it: a line
-  // outside the clip would draw nothing.
+  // outside the clip would draw nothing. A line draws clipped to its bounds.
   const Rect clip = canvas->GetClip();
   for (int i = 0; i < lineCount_; ++i) {
     Label& line = lines_[i];
-    if (line.GetClip() && !line.GetStoredBounds().Overlaps(clip)) continue;
-    // Every draw paints the whole line: it moves each update.
-    line.InvalidateRegion(Region(line.GetStoredBounds()));
-    line.Paint(canvas);
+    const Rect& b = line.GetStoredBounds();
+    if (!b.Overlaps(clip)) continue;
+    canvas->PushClip();
+    canvas->IntersectClip(b);
+    line.Draw(canvas);
+    canvas->PopClip();
   }
   if (first) {
     placed_ = 1;

@@ -41,9 +41,12 @@ class FloatingPoints : public Control {
   void Spawn(int32_t direction, float seconds, int32_t lines);
 
   // A copy moves and fades its lines; when its time is over it leaves its
-  // parent and is freed after the running walk.
+  // parent and is freed after the running walk. Once placed, its bounds
+  // are those of its lines (with the 10 pixels below each that an update
+  // repaints) inside the screen, except in a container sized by its
+  // children.
   void Update(float seconds) override;
-  // The first draw of a copy moves its lines inside its bounds.
+  // The first draw of a copy moves its lines inside the screen.
   void Draw(Canvas* canvas) override;
 
   float GetSeconds() const { return seconds_; }
@@ -62,5 +65,9 @@ class FloatingPoints : public Control {
   Label lines_[kLineCount];
 
   void Place(Canvas* canvas);
+  // The bounds of the lines after a move of step pixels down.
+  void FitBounds(int32_t step);
+  // True under a container with an auto side: the copy's bounds size it.
+  bool SizesParent() const;
   void End();
 };

@@ -2,14 +2,19 @@
 // a key standing on its target, on elements made in the test.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "driver/PlatformDriver.h"
 #include "framework/core/Container.h"
 #include "framework/core/Event.h"
 #include <algorithm>
 #include <cmath>
+#include "framework/render/Canvas.h"
+#include "framework/render/Font.h"
+#include "framework/render/Texture.h"
 #include "framework/xui/XuiLoader.h"
 #include "game/app/GameFinders.h"
 #include "game/elements/EyeSpyArea.h"
@@ -105,6 +110,139 @@ TEST(EyeSpySetNames, SplitNamesAndEntriesOutsideThemAddNothing) {
     EXPECT_EQ(set->GetFoundName().GetCaption(), "");
     EXPECT_EQ(set->GetNames().size(), c.names.size() + 1);
   }
+}
+
+namespace {
+
+// Fonts of one glyph, "a", of a given width (10 high), drawn into a 200 by
+// 40 target.
+class FitFontTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    PlatformDriver::EnableStates(kStateTextured | kStateUnscaled);
+    target.Resize(200, 40, 0);
+    ASSERT_NE(target.GetSurface(), nullptr);
+  }
+  void TearDown() override { PlatformDriver::DisableStates(0xFFFFFFFF); }
+
+  Font* MakeFont(int width) {
+    textures.emplace_back(new Texture());
+    Texture* strip = textures.back().get();
+    strip->Resize(width + 2, 10, 0);
+    DriverSurface* s = strip->GetSurface();
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < width + 2; ++x) {
+        uint8_t* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        const uint32_t value = x >= 1 && x <= width ? 0xFFFFFFFFu : 0u;
+        std::memcpy(p, &value, 4);
+      }
+    fonts.emplace_back(new Font());
+    fonts.back()->SetTexture(strip);
+    fonts.back()->SetCharacterSet("a");
+    return fonts.back().get();
+  }
+
+  // The set with one entry per name, the first ones counted by pictures.
+  void Fill(EyeSpySet& set, const std::vector<std::string>& names, int pictureCount) {
+    for (const std::string& name : names) set.AddName(name);
+    for (int i = 0; i < pictureCount; ++i) {
+      pictures.emplace_back(new EyeSpyImage());
+      set.AddPicture(pictures.back().get());
+      pictures.back()->SetSet(&set);
+    }
+    set.SetBounds(20, 5, EyeSpySet::kWidth, 30, true);
+  }
+
+  // On a cleared target.
+  void Draw(EyeSpySet& set) {
+    DriverSurface* s = target.GetSurface();
+    std::memset(s->pixels, 0, size_t(s->pitch) * size_t(s->height));
+    Canvas canvas(&target);
+    canvas.SetClip(0, 0, 200, 40);
+    set.Draw(&canvas);
+  }
+
+  Texture target;
+  std::vector<std::unique_ptr<Texture>> textures;
+  std::vector<std::unique_ptr<Font>> fonts;
+  std::vector<std::unique_ptr<EyeSpyImage>> pictures;
+};
+
+}  // namespace
+
+TEST_F(FitFontTest, TheNameToFindIsDrawnInTheFirstFitFontItIsNarrowerIn) {
+  Font* f30 = MakeFont(30);
+  Font* f25 = MakeFont(25);
+  Font* f20 = MakeFont(20);
+  Font* f10 = MakeFont(10);
+  struct Case {
+    const char* what;
+    Font* slots[3];
+    int letters;
+    Font* expected;
+  } cases[] = {
+      {"fits the first", {f30, f20, f10}, 4, f30},
+      // The widths measured add up over the fonts tried, so the second
+      // font is never narrow enough: the third is taken.
+      {"too wide for the first", {f30, f20, f10}, 5, f10},
+      {"too wide for all", {f30, f20, f10}, 13, f10},
+      {"exactly the fit width", {f25, nullptr, f10}, 5, f10},
+      {"no first font", {nullptr, f20, f30}, 4, f30},
+      {"too wide, no third font", {f30, f20, nullptr}, 13, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EyeSpySet set;
+    for (int i = 0; i < 3; ++i) set.SetFitFont(c.slots[i], i);
+    Fill(set, {std::string(size_t(c.letters), 'a')}, 1);
+    Draw(set);
+    const Label& label = set.GetNames().at(0);
+    EXPECT_EQ(label.GetFont(), c.expected);
+    EXPECT_EQ(label.GetStoredBounds(), Rect(20, 5, EyeSpySet::kWidth, 30));
+    EXPECT_EQ(label.GetHAlign(), Label::kCentre);
+    EXPECT_EQ(label.GetVAlign(), Label::kMiddle);
+  }
+}
+
+TEST_F(FitFontTest, TheFitFollowsTheNameTheFontsAndTheSet) {
+  Font* f30 = MakeFont(30);
+  Font* f20 = MakeFont(20);
+  Font* f15 = MakeFont(15);
+  Font* f10 = MakeFont(10);
+  Font* names = MakeFont(12);
+  EyeSpySet set;
+  set.SetFitFont(f30, 0);
+  set.SetFitFont(f20, 1);
+  set.SetFitFont(f10, 2);
+  Fill(set, {"aaaa", "aaaaaaa"}, 2);
+  Draw(set);
+  EXPECT_EQ(set.GetNames().at(0).GetFont(), f30);
+
+  // The first picture gone: the next name, 210 wide in the first font.
+  set.GetPictures().at(0)->Collect();
+  Draw(set);
+  EXPECT_EQ(set.GetNames().at(1).GetFont(), f10);
+  // 105 in a new first font.
+  set.SetFitFont(f15, 0);
+  Draw(set);
+  EXPECT_EQ(set.GetNames().at(1).GetFont(), f15);
+  // The names' own font, alignment and place are put back on the next draw.
+  set.SetNamesFont(names);
+  Rect before;
+  set.GetBounds(before, false);
+  set.SetTop(12);
+  Draw(set);
+  const Label& label = set.GetNames().at(1);
+  EXPECT_EQ(label.GetFont(), f15);
+  EXPECT_EQ(label.GetStoredBounds(), Rect(before.x, 12, EyeSpySet::kWidth, before.height));
+  // Drawn: seven letters of 15 centred in the set, in its alpha.
+  set.SetAlpha(0.5f);
+  Draw(set);
+  EXPECT_FLOAT_EQ(label.GetAlpha(), 0.5f);
+  const int middle = before.x + EyeSpySet::kWidth / 2, row = 12 + before.height / 2;
+  EXPECT_GT(target.GetPixelComponent(middle, row, 0), 0);
+  EXPECT_EQ(target.GetPixelComponent(middle - 57, row, 0), 0);
+  EXPECT_EQ(target.GetPixelComponent(middle + 57, row, 0), 0);
 }
 
 using PlaylistTest = ListFixture;

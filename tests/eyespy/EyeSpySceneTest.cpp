@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/Container.h"
+#include "framework/core/Document.h"
 #include "framework/core/Group.h"
 #include "game/elements/EyeSpyAnimation.h"
 #include "game/elements/EyeSpyHint.h"
@@ -175,6 +176,41 @@ TEST_F(EyeSpySceneTest, APulsingPictureIsScaledOncePerStep) {
   // Both halves show the picture.
   EXPECT_GT(target.GetPixelComponent(20, 18, 0), 100);
   EXPECT_GT(target.GetPixelComponent(20, 22, 0), 100);
+}
+
+// Drawing sets the bounds to the scaled copy's rounded size; a draw at that
+// size, for another dirty rectangle or in a frame without an update, leaves
+// nothing more to repaint.
+TEST_F(EyeSpySceneTest, APulsingPictureRepaintsNothingMoreWhenDrawnAgain) {
+  LoadTestScene();
+  EyeSpyImage* a = Picture(0);
+  ASSERT_FALSE(Click(17, 17));
+  Document* document = a->GetDocument();
+  ASSERT_NE(document, nullptr);
+  Texture target;
+  BlueTarget(&target, 64);
+  for (int step = 0; step < 4; ++step) {
+    SCOPED_TRACE(step);
+    a->Update(0.033f);
+    const int w = a->GetTexture()->GetWidth(), h = a->GetTexture()->GetHeight();
+    Canvas canvas(&target);
+    canvas.SetClip(0, 0, 64, 32);
+    a->Draw(&canvas);
+    Rect b;
+    a->GetBounds(b, false);
+    auto rounded = [](float v) { return int32_t(v) + (v - float(int32_t(v)) >= 0.5f ? 1 : 0); };
+    EXPECT_EQ(b.width, rounded(float(w) * a->GetScale()));
+    EXPECT_EQ(b.height, rounded(float(h) * a->GetScale()));
+    document->ClearDirty();
+    canvas.SetClip(0, 32, 64, 32);
+    a->Draw(&canvas);
+    a->Draw(&canvas);
+    EXPECT_FALSE(document->IsDirty());
+    Rect again;
+    a->GetBounds(again, false);
+    EXPECT_EQ(again, b);
+  }
+  PlatformDriver::DisableStates(0xFFFFFFFF);
 }
 
 TEST_F(EyeSpySceneTest, HintLandsOnAnUnfoundPictureAndNeverWhenAllAreFound) {

@@ -290,6 +290,27 @@ TEST_F(ScoreTest, APopupAtTheRightEdgeEndsAtTheScreenEdge) {
   EXPECT_EQ(copy->GetLine(1)->GetStoredBounds().x + wide, 800);
 }
 
+TEST_F(ScoreTest, APopupInAContainerSizedByItsChildrenKeepsTheScreen) {
+  popup->SetFont(&font);
+  popup->SetLineText("abc", 0);
+  popup->SetLineBounds(100, 100, 200, 20, 0);
+  popup->Spawn(1, 3.0f, 1);
+  FloatingPoints* copy = LastPopup();
+  DrawAlone(*copy);
+  for (int i = 0; i < 3; ++i) {
+    UpdateTraverser walk(0.1f);
+    walk.Traverse(&doc);
+  }
+  ASSERT_EQ(copy->GetLine(0)->GetStoredBounds().y, 94);
+  // A sibling's move lays the container out again from its children.
+  Control* sibling = new Control();
+  panel->AddChild(sibling);
+  sibling->SetBounds(10, 10, 20, 20, true);
+  Rect b;
+  panel->GetBounds(b, false);
+  EXPECT_EQ(b, Rect(0, 0, 800, 600));
+}
+
 TEST_F(ScoreTest, ATemplateWithoutAContainerShowsNothing) {
   FloatingPoints loose;
   loose.Spawn(1, 3.0f, 1);
