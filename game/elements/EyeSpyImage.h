@@ -17,8 +17,10 @@ class Container;
 class EyeSpySet;
 class Texture;
 
-class EyeSpyImage : public Image {
+class EyeSpyImage final : public Image {
  public:
+  // Pointer motion changes nothing here.
+  bool TakesMotion() const override { return false; }
   // Seconds between the find and the rise.
   static constexpr float kRiseDelay = 0.85f;
 

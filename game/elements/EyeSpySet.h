@@ -21,8 +21,10 @@ class EyeSpyAnimation;
 class EyeSpyImage;
 class Font;
 
-class EyeSpySet : public Control {
+class EyeSpySet final : public Control {
  public:
+  // Pointer motion changes nothing here.
+  bool TakesMotion() const override { return false; }
   // States.
   enum : int32_t {
     kStateIdle = 0,

@@ -13,8 +13,10 @@
 class Canvas;
 class Font;
 
-class FloatingPoints : public Control {
+class FloatingPoints final : public Control {
  public:
+  // Pointer motion changes nothing here.
+  bool TakesMotion() const override { return false; }
   static const int kLineCount = 3;
 
   FloatingPoints();
