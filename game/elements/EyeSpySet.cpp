@@ -223,6 +223,8 @@ Font* EyeSpySet::FitFont(int32_t key, const std::string& name, Canvas* canvas) {
     while (width > kFitWidth && slot + 1 < kFitFontCount && fitFonts_[slot + 1] && slot < 9) {
       ++slot;
       canvas->SetFont(fitFonts_[slot]);
+      // Measuring adds to the outs: each font is measured from nothing.
+      width = height = 0;
       canvas->MeasureText(name.c_str(), &width, &height);
     }
     if (width < kFitWidth) font = fitFonts_[slot];

@@ -182,9 +182,9 @@ TEST_F(FitFontTest, TheNameToFindIsDrawnInTheFirstFitFontItIsNarrowerIn) {
     Font* expected;
   } cases[] = {
       {"fits the first", {f30, f20, f10}, 4, f30},
-      // The widths measured add up over the fonts tried, so the second
-      // font is never narrow enough: the third is taken.
-      {"too wide for the first", {f30, f20, f10}, 5, f10},
+      // Each font is measured on its own: the second one fits.
+      {"too wide for the first", {f30, f20, f10}, 5, f20},
+      {"too wide for the first two", {f30, f25, f10}, 6, f10},
       {"too wide for all", {f30, f20, f10}, 13, f10},
       {"exactly the fit width", {f25, nullptr, f10}, 5, f10},
       {"no first font", {nullptr, f20, f30}, 4, f30},
