@@ -19,7 +19,8 @@ Document* InvalidateTraverser::GetDocument() const { return document_.Get(); }
 bool InvalidateTraverser::Dispatch(Node* node) {
   // A subtree without pending regions has nothing to copy (a document is
   // still entered: the first one met is the walk's).
-  if (document_.Enter(node) && (node->HasPendingBelow() || node->GetWalkKind() == Node::kWalkDocument)) {
+  if (document_.Enter(node) &&
+      (node->HasPendingBelow() || node->GetWalkKind() == Node::kWalkDocument)) {
     switches_.Dispatch(*this, node, kFlagRender);
   }
   return true;

@@ -68,7 +68,13 @@ class Node {
   // What the walks take the node for, tested in the order container,
   // control, document, group (a document is also a group); other nodes are
   // resources. Asked of IsA once: a class's answers never change.
-  enum WalkKind : uint8_t { kWalkContainer = 1, kWalkControl, kWalkDocument, kWalkGroup, kWalkOther };
+  enum WalkKind : uint8_t {
+    kWalkContainer = 1,
+    kWalkControl,
+    kWalkDocument,
+    kWalkGroup,
+    kWalkOther
+  };
   WalkKind GetWalkKind() const { return walkKind_ ? WalkKind(walkKind_) : FindWalkKind(); }
 
   // The framework's answer for a type code (what Node::IsA gives).

@@ -145,7 +145,8 @@ TEST(RegionLarge, PiecesOfAnyRegionAddWhatTheirCopyWould) {
     Random random{unsigned(adds)};
     Document doc;
     for (int i = 0; i < adds; ++i)
-      doc.InvalidateRect(Rect(random.Next(800), random.Next(600), 1 + random.Next(14), 1 + random.Next(14)));
+      doc.InvalidateRect(
+          Rect(random.Next(800), random.Next(600), 1 + random.Next(14), 1 + random.Next(14)));
     Region target(Rect(0, 0, 60, 60));
     Pixels expected(800 * 600, 0);
     Paint(expected, Rect(0, 0, 60, 60));
