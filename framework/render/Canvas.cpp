@@ -254,6 +254,13 @@ void Canvas::DrawTextLines(const char* text, int x, int y) {
   size_t line = 0;
   int penX = LineStart(x, lines[0].width);
   int penY = y;
+  // Every glyph of a line covers the same rows: a line whose rows miss the
+  // clip draws nothing, and the next line starts afresh.
+  const int glyphHeight = font_->GetHeight();
+  auto rowsReached = [&](int top) {
+    return Reaches(SaturatingAdd(clip_.x, originX_), SaturatingAdd(top, originY_), 1, glyphHeight);
+  };
+  bool shown = rowsReached(font_->GlyphTop(penY, textVAlign_));
   size_t count = units.size();
   for (size_t i = 0; i < count;) {
     char16_t unit = units[i];
@@ -265,8 +272,13 @@ void Canvas::DrawTextLines(const char* text, int x, int y) {
         penY = SaturatingAdd(penY, down);
         ++line;
         penX = LineStart(x, lines[line].width);
+        shown = rowsReached(font_->GlyphTop(penY, textVAlign_));
       }
       i += escape.length;
+      continue;
+    }
+    if (!shown) {
+      ++i;
       continue;
     }
     font_->DrawGlyph(this, unit, penX, penY, 0, textVAlign_);

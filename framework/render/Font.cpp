@@ -178,13 +178,17 @@ void Font::DrawGlyph(Canvas* canvas, char16_t character, int x, int y, int halig
   } else if (halign == 2) {
     x = SaturatingAdd(x, -static_cast<long long>(w));
   }
+  canvas->DrawTexture(texture_, glyphX_[index], 0, w, h, x, GlyphTop(y, valign));
+}
+
+int Font::GlyphTop(int y, int valign) const {
+  const int h = GetHeight();
   switch (valign) {
-    case 0: y = SaturatingAdd(y, -static_cast<long long>(h)); break;
-    case 1: y = SaturatingAdd(y, -(static_cast<long long>(h) - baseline_)); break;
-    case 2: y = SaturatingAdd(y, -static_cast<long long>(h / 2)); break;
-    default: break;
+    case 0: return SaturatingAdd(y, -static_cast<long long>(h));
+    case 1: return SaturatingAdd(y, -(static_cast<long long>(h) - baseline_));
+    case 2: return SaturatingAdd(y, -static_cast<long long>(h / 2));
+    default: return y;
   }
-  canvas->DrawTexture(texture_, glyphX_[index], 0, w, h, x, y);
 }
 
 void Font::AddKerning(int first, int second, float extra) {

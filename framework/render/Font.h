@@ -62,6 +62,8 @@ class Font : public Resource {
   // right edge, other left edge at x. Vertical: 0 bottom, 1 baseline, 2
   // middle, other top at y. Nothing for the blank or a missing glyph.
   void DrawGlyph(Canvas* canvas, char16_t character, int x, int y, int halign, int valign) const;
+  // The top row of every glyph DrawGlyph draws for y and valign.
+  int GlyphTop(int y, int valign) const;
 
   // Kerning pairs compare the low bytes of the characters; the first pair
   // added wins; 0 when none matches.

@@ -140,6 +140,39 @@ TEST_F(CanvasTextTest, KerningAndVerticalPlacement) {
   EXPECT_EQ(placed[2].u, 19);
 }
 
+// Under a clip, the glyphs drawn are exactly those of the unclipped text
+// whose rows reach it, for each vertical placement, line by line.
+TEST_F(CanvasTextTest, ClippedLinesDrawTheGlyphsThatReachTheClip) {
+  font_.SetBaseline(3);
+  const char* text = "ab\\nabc\\sa30ab";
+  for (int valign = 0; valign < 4; ++valign) {
+    Canvas canvas(&target_);
+    canvas.Translate(5, 7);
+    canvas.SetFont(&font_);
+    canvas.SetTextVAlign(valign);
+    canvas.SetClip(-5, -7, 800, 600);
+    const std::vector<Placed> all = Draw(canvas, text, 100, 100);
+    ASSERT_EQ(all.size(), 7u);
+    for (int top : {40, 60, 85, 100, 106, 119, 120, 134, 150, 170, 200}) {
+      SCOPED_TRACE("placement " + std::to_string(valign) + ", clip rows from " +
+                   std::to_string(top));
+      canvas.SetClip(0, top, 800, 3);
+      std::vector<Placed> expected;
+      for (const Placed& p : all) {
+        const int rowTop = p.y, clipTop = top + 7;  // in target rows
+        if (rowTop < clipTop + 3 && clipTop < rowTop + 20) expected.push_back(p);
+      }
+      const std::vector<Placed> drawn = Draw(canvas, text, 100, 100);
+      ASSERT_EQ(drawn.size(), expected.size());
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].x, expected[i].x);
+        EXPECT_EQ(drawn[i].y, expected[i].y);
+        EXPECT_EQ(drawn[i].u, expected[i].u);
+      }
+    }
+  }
+}
+
 TEST_F(CanvasTextTest, TextAlphaFadesTheFontTexture) {
   Canvas canvas(&target_);
   canvas.SetClip(0, 0, 800, 600);
