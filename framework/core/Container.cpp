@@ -226,21 +226,6 @@ void Container::AdoptNode(Node* node) {
   adopted_.Append(node);
 }
 
-bool Container::HasMotionBelow() {
-  if (motionBelow_ < 0) {
-    motionBelow_ = 0;
-    for (int32_t place : WalkedPlaces()) {
-      Control* child = children_[place];
-      if (!child->IgnoresMotion() || (child->GetWalkKind() == kWalkContainer &&
-                                      static_cast<Container*>(child)->HasMotionBelow())) {
-        motionBelow_ = 1;
-        break;
-      }
-    }
-  }
-  return motionBelow_ != 0;
-}
-
 void Container::ForgetNode(Node* node) {
   int32_t index = FindChildNode(node);
   if (index >= 0) {

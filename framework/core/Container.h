@@ -100,9 +100,6 @@ class Container : public Control {
   const DynArray<int32_t>& WalkedPlaces() { return walked_.Places(children_); }
   // Index of the child with this node's address, -1 when not a child.
   int32_t FindChildNode(const Node* node) const;
-  // Whether a walked child, or a node below one, takes pointer motion
-  // (Control::IgnoresMotion false); kept until a list below changes.
-  bool HasMotionBelow();
 
  private:
   friend class Node;

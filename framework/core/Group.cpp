@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "framework/core/Container.h"
-
 Group::Group() : Node(kTypeGroup) {}
 
 Group::Group(uint32_t type) : Node(type) {}
@@ -105,36 +103,6 @@ void Group::SwapChildren(int32_t i, int32_t j) {
   if (i < 0 || j < 0 || i >= count || j >= count) return;
   std::swap(children_[i], children_[j]);
   ChildrenChanged();
-}
-
-bool Group::HasMotionBelow() {
-  if (motionBelow_ < 0) {
-    motionBelow_ = 0;
-    for (int32_t place : WalkedPlaces()) {
-      Node* member = children_[place];
-      bool takes = false;
-      switch (member->GetWalkKind()) {
-        case kWalkContainer:
-          takes = !static_cast<Container*>(member)->IgnoresMotion() ||
-                  static_cast<Container*>(member)->HasMotionBelow();
-          break;
-        case kWalkControl:
-          takes = !static_cast<Control*>(member)->IgnoresMotion();
-          break;
-        case kWalkDocument:
-        case kWalkGroup:
-          takes = static_cast<Group*>(member)->HasMotionBelow();
-          break;
-        case kWalkOther:
-          break;
-      }
-      if (takes) {
-        motionBelow_ = 1;
-        break;
-      }
-    }
-  }
-  return motionBelow_ != 0;
 }
 
 void Group::ForgetNode(Node* node) {

@@ -54,9 +54,6 @@ class Group : public Node {
   // (Node::IsWalked), ascending; renewed after the list or a member's flags
   // changed.
   const DynArray<int32_t>& WalkedPlaces() { return walked_.Places(children_); }
-  // Whether a walked member, or a node below one, takes pointer motion
-  // (Control::IgnoresMotion false); kept until a list below changes.
-  bool HasMotionBelow();
 
  private:
   friend class Node;

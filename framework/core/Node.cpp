@@ -98,6 +98,55 @@ Node::WalkKind Node::FindWalkKind() const {
   return kind;
 }
 
+namespace {
+
+// Whether the node takes pointer motion itself or has a walked node below
+// it that does.
+bool MotionAtOrBelow(Node* node) {
+  switch (node->GetWalkKind()) {
+    case Node::kWalkContainer:
+      return !static_cast<Control*>(node)->IgnoresMotion() || node->HasMotionBelow();
+    case Node::kWalkControl:
+      return !static_cast<Control*>(node)->IgnoresMotion();
+    case Node::kWalkDocument:
+    case Node::kWalkGroup:
+      return node->HasMotionBelow();
+    case Node::kWalkOther:
+      break;
+  }
+  return false;
+}
+
+template <typename Owner>
+bool AnyWalkedChildTakesMotion(Owner* owner) {
+  for (int32_t place : owner->WalkedPlaces()) {
+    if (MotionAtOrBelow(owner->GetChild(place))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Node::HasMotionBelow() {
+  if (motionBelow_ < 0) {
+    bool found = false;
+    switch (GetWalkKind()) {
+      case kWalkContainer:
+        found = AnyWalkedChildTakesMotion(static_cast<Container*>(this));
+        break;
+      case kWalkDocument:
+      case kWalkGroup:
+        found = AnyWalkedChildTakesMotion(static_cast<Group*>(this));
+        break;
+      case kWalkControl:
+      case kWalkOther:
+        break;
+    }
+    motionBelow_ = found ? 1 : 0;
+  }
+  return motionBelow_ != 0;
+}
+
 void Node::ForgetMotionBelow() {
   for (Node* node = this; node; node = node->parent_) node->motionBelow_ = -1;
 }

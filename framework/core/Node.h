@@ -75,7 +75,13 @@ class Node {
     kWalkGroup,
     kWalkOther
   };
+  // Only for a node whose construction is over: the answer is kept.
   WalkKind GetWalkKind() const { return walkKind_ ? WalkKind(walkKind_) : FindWalkKind(); }
+
+  // For a container or group: whether a walked child, or a node below one,
+  // takes pointer motion (Control::IgnoresMotion false); kept until a list
+  // below changes. False for other nodes.
+  bool HasMotionBelow();
 
   // The framework's answer for a type code (what Node::IsA gives).
   static bool FrameworkIsA(uint32_t type, uint32_t code);
@@ -91,12 +97,8 @@ class Node {
   // For a node that no walk acts on (no update, drawing, events or hits of
   // its own), set before it is given a parent: the walks never reach it.
   void KeepOutOfWalks() { outsideWalks_ = true; }
-  // Forgets the answer below here and in every ancestor.
+  // Forgets HasMotionBelow's answer here and in every ancestor.
   void ForgetMotionBelow();
-
-  // For a container or group: whether a walked node below it takes pointer
-  // motion (-1 not known yet), kept until the list below changes.
-  int8_t motionBelow_ = -1;
 
  private:
   friend class WalkScope;
@@ -121,4 +123,5 @@ class Node {
   bool pendingSelf_ = false;
   bool outsideWalks_ = false;
   mutable uint8_t walkKind_ = 0;  // 0 until GetWalkKind first asks IsA
+  int8_t motionBelow_ = -1;       // -1 until HasMotionBelow first asks
 };

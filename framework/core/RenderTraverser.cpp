@@ -28,7 +28,7 @@ bool RenderTraverser::Dispatch(Node* node) {
 bool RenderTraverser::VisitControl(Control* control) {
   if (control->PaintsNothing()) {
     // Nothing to draw; what was pending is painted, as by Paint.
-    if (!control->PendingRegion().IsEmpty()) control->ClearPendingRegion();
+    control->ClearPendingRegion();
     return true;
   }
   if (Document* document = GetDocument()) {
