@@ -9,15 +9,34 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace save_file_harness {
+
+// The folders MakeTempFolder made, removed with what is in them when the
+// run ends normally (a crash keeps them, with the files that caused it).
+inline std::vector<std::string>& MadeFolders() {
+  static std::vector<std::string>* folders = new std::vector<std::string>;
+  return *folders;
+}
+
+inline void RemoveMadeFolders() {
+  for (const std::string& folder : MadeFolders()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+}
 
 // Makes a new folder /tmp/qv-fuzz-<name>-XXXXXX and gives its path
 // (without a closing slash).
 inline std::string MakeTempFolder(const char* name) {
   std::string pattern = std::string("/tmp/qv-fuzz-") + name + "-XXXXXX";
   if (!mkdtemp(&pattern[0])) std::abort();
+  if (MadeFolders().empty()) std::atexit(RemoveMadeFolders);
+  MadeFolders().push_back(pattern);
   return pattern;
 }
 
