@@ -1,11 +1,15 @@
 #include "game/app/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -20,6 +24,48 @@ void SyncFolderOf(const std::string& path) {
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+// The process id in a temporary name "<file>.tmp<pid>-<n>", 0 when the
+// name is not one of the file's.
+pid_t TemporaryOwner(const std::string& name, const std::string& file) {
+  const std::string prefix = file + ".tmp";
+  if (name.compare(0, prefix.size(), prefix) != 0) return 0;
+  const char* digits = name.c_str() + prefix.size();
+  char* end = nullptr;
+  errno = 0;
+  long pid = std::strtol(digits, &end, 10);
+  if (errno || end == digits || *end != '-' || pid <= 0 || pid != pid_t(pid)) return 0;
+  const char* count = end + 1;
+  if (!*count) return 0;
+  for (const char* c = count; *c; ++c) {
+    if (*c < '0' || *c > '9') return 0;
+  }
+  return pid_t(pid);
+}
+
+// Temporary files of the same file that saves killed before their rename
+// left: their process is gone and they were last written a while ago.
+// Live processes' files (another copy of the program saving) are kept.
+void RemoveLeftovers(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+  if (!dir) return;
+  const time_t now = time(nullptr);
+  while (dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    const pid_t owner = TemporaryOwner(name, file);
+    if (owner == 0 || owner == getpid()) continue;
+    if (kill(owner, 0) == 0 || errno != ESRCH) continue;
+    const std::string leftover = folder + "/" + name;
+    struct stat info;
+    if (lstat(leftover.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (now - info.st_mtime < SafeFile::kLeftoverSeconds) continue;
+    unlink(leftover.c_str());
+  }
+  closedir(dir);
 }
 
 }  // namespace
@@ -88,6 +134,7 @@ bool SafeFile::Commit() {
   if (ok && (Fails(kRenameStep) || rename(temporaryPath_.c_str(), path_.c_str()) != 0)) ok = false;
   if (ok) {
     SyncFolderOf(path_);
+    RemoveLeftovers(path_);
   } else {
     unlink(temporaryPath_.c_str());
   }

@@ -28,8 +28,11 @@ class SafeFile {
 
   // Makes the new version the file. True only when every write, the flush,
   // the sync, the close and the rename succeeded; otherwise the old file is
-  // untouched and the temporary file is gone.
+  // untouched and the temporary file is gone. Once committed, the temporary
+  // files of the same file that killed saves left are removed: those of
+  // processes that are gone, untouched for kLeftoverSeconds.
   bool Commit();
+  static constexpr long kLeftoverSeconds = 60;
   // Drops the new version; the old file is untouched.
   void Abandon();
 

@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
 
+#include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -158,6 +161,52 @@ TEST_F(SafeFileTest, AbandonedAndInterruptedSavesLeaveTheOldFile) {
   EXPECT_TRUE(file.Commit());
   EXPECT_EQ(TempFolder::Read(Target()), "new\n");
   EXPECT_EQ(TempFolder::Read(folder.path() + "players.qve.tmp1-1"), "half");
+}
+
+// A save killed before its rename leaves a temporary file; the next save
+// that lands removes those of the same file whose process is gone and that
+// nobody wrote for a while, and nothing else.
+TEST_F(SafeFileTest, ALandedSaveRemovesTheLeftoversOfKilledSaves) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child), alive = std::to_string(getppid());
+  struct Leftover {
+    std::string name;
+    bool old;
+    bool removed;
+  };
+  const Leftover leftovers[] = {
+      {"players.qve.tmp" + dead + "-3", true, true},
+      {"players.qve.tmp" + dead + "-4", false, false},  // written just now
+      {"players.qve.tmp" + alive + "-1", true, false},  // its process runs
+      {"options.qve.tmp" + dead + "-1", true, false},   // another file's
+      {"players.qve.tmp" + dead + "-x", true, false},
+      {"players.qve.tmp" + dead + "-", true, false},
+      {"players.qve.tmp-" + dead + "-1", true, false},
+      {"players.qve.old" + dead + "-1", true, false},
+  };
+  folder.Write("players.qve", "old\n");
+  for (const Leftover& l : leftovers) {
+    folder.Write(l.name, "half");
+    if (!l.old) continue;
+    utimbuf times{time(nullptr) - 3600, time(nullptr) - 3600};
+    ASSERT_EQ(utime((folder.path() + l.name).c_str(), &times), 0) << l.name;
+  }
+  SafeFile file;
+  ASSERT_TRUE(file.Open(Target().c_str()));
+  file.Printf("new\n");
+  ASSERT_TRUE(file.Commit());
+  EXPECT_EQ(TempFolder::Read(Target()), "new\n");
+  std::vector<std::string> entries = FolderEntries(folder.path());
+  size_t kept = 0;
+  for (const Leftover& l : leftovers) {
+    bool present = std::find(entries.begin(), entries.end(), l.name) != entries.end();
+    EXPECT_EQ(present, !l.removed) << l.name;
+    kept += !l.removed;
+  }
+  EXPECT_EQ(entries.size(), kept + 1);
 }
 
 TEST_F(SafeFileTest, ReplacedFileKeepsItsPermissions) {
