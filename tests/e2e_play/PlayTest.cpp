@@ -560,6 +560,8 @@ class PlayGame : public Play {
     }, 5000);
     Expect gone = BackgroundAt(o.id + " gone from the picture", s, o.x, o.y, o.w, o.h);
     if (taken) return WaitFor(step, gone);
+    // The screen the click was given on, beside the failed step's own.
+    before.SavePng(output_ + "failed-" + step + "-before.png");
     gone.what = o.id + (missed ? " found, but a miss is seen at its point" : " found by its click");
     gone.holds = [](const ScreenShot&) { return false; };
     return WaitFor(step, gone, 0);
