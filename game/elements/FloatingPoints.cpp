@@ -94,11 +94,19 @@ bool FloatingPoints::SizesParent() const {
   return parent && parent->IsA(kTypeContainer) && static_cast<Container*>(parent)->HasAutoSide();
 }
 
+// What a line repaints in a frame once moved by step: its new place, 10
+// rows more below it, and when sinking the rows it leaves above (rising, the
+// 10 rows cover the place left below).
+Rect FloatingPoints::Repainted(const Rect& moved, int32_t step) {
+  const int32_t left = step > 0 ? step : 0;
+  return Rect(moved.x, moved.y - left, moved.width, moved.height + 10 + left);
+}
+
 void FloatingPoints::FitBounds(int32_t step) {
   Rect cover;
   for (int i = 0; i < lineCount_; ++i) {
     const Rect& b = lines_[i].GetStoredBounds();
-    cover.Union(Rect(b.x, b.y + step, b.width, b.height + 10));
+    cover.Union(Repainted(Rect(b.x, b.y + step, b.width, b.height), step));
   }
   cover.Intersect(kScreen);
   // Stored without invalidating: the update invalidates each line itself.
@@ -113,8 +121,9 @@ void FloatingPoints::Update(float seconds) {
   for (int i = 0; i < lineCount_; ++i) {
     Label& line = lines_[i];
     const Rect& b = line.GetStoredBounds();
-    if (placed_ && step != 0) line.SetPosition(b.x, b.y + step);
-    InvalidateRect(Rect(b.x, b.y, b.width, b.height + 10));
+    const int32_t moved = placed_ ? step : 0;
+    if (moved != 0) line.SetPosition(b.x, b.y + moved);
+    InvalidateRect(Repainted(b, moved));
   }
   seconds_ -= seconds;
   // A copy whose time has run out, or come to exactly 0, ends here: the fade

@@ -67,8 +67,9 @@ class FloatingPoints final : public Control {
   Label lines_[kLineCount];
 
   void Place(Canvas* canvas);
-  // The bounds of the lines after a move of step pixels down.
+  // The bounds of what the lines repaint after a move of step pixels down.
   void FitBounds(int32_t step);
+  static Rect Repainted(const Rect& moved, int32_t step);
   // True under a container with an auto side: the copy's bounds size it.
   bool SizesParent() const;
   void End();

@@ -140,14 +140,17 @@ class FloatingPointsFrameTest : public ::testing::Test {
 TEST_F(FloatingPointsFrameTest, ACopyAtAnEdgeIsDrawnInsideTheScreenInEveryFrame) {
   struct Case {
     const char* what;
+    int32_t direction;  // 1 rises, 2 sinks, 2 pixels a frame
     int32_t x, y;  // the first line's place as asked
     int32_t placedX, placedY;
     Rect edge;  // a screen strip the text must reach
   } cases[] = {
       // "abc" 20 wide; the widest reach is the third line's, 42 right of the
       // first; lines 2 and 3 measure 40 high (summed glyphs).
-      {"bottom right", 770, 560, 758, 518, Rect(795, 0, 5, 600)},
-      {"top left", -25, -30, 0, 0, Rect(0, 0, 5, 600)},
+      {"bottom right", 1, 770, 560, 758, 518, Rect(795, 0, 5, 600)},
+      {"top left", 1, -25, -30, 0, 0, Rect(0, 0, 5, 600)},
+      // Sinking, each frame's lines leave the rows above them to the backdrop.
+      {"top left, sinking", 2, -25, -30, 0, 0, Rect(0, 0, 5, 600)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,7 +160,7 @@ TEST_F(FloatingPointsFrameTest, ACopyAtAnEdgeIsDrawnInsideTheScreenInEveryFrame)
     popup->SetLineBounds(c.x + 10, c.y + 21, 200, 20, 1);
     popup->SetLineText("cc", 2);
     popup->SetLineBounds(c.x + 30, c.y + 42, 200, 20, 2);
-    popup->Spawn(1, 1.0f, 3);
+    popup->Spawn(c.direction, 1.0f, 3);
     Group* layer = static_cast<Group*>(popup->GetParent());
     ASSERT_EQ(layer->GetChildCount(), 2);
     FloatingPoints* copy = static_cast<FloatingPoints*>(layer->GetChild(1));
