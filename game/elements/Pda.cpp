@@ -223,6 +223,7 @@ void Pda::AddKey(bool refresh, bool full) {
     if (smallKey_) smallKey_->FadeAlpha(0.0f, 2.0f);
   }
   barGrowing_ = 1;
+  keyAdded_ = 1;
   PlaySound(1);
 }
 
@@ -326,7 +327,10 @@ void Pda::Update(float seconds) {
   }
   if (keyReport_) {
     keyReport_ = 0;
-    ReportKeys();
+    if (keyAdded_) {
+      keyAdded_ = 0;
+      ReportKeys();
+    }
   }
   if (rankShown_) {
     rankElapsed_ += seconds;

@@ -141,6 +141,10 @@ class Pda final : public Container {
   uint8_t rankShown_ = 0;
   uint8_t keyAnimRunning_ = 0;
   uint8_t keyReport_ = 0;
+  // A key was added since the count was last reported. The key animation
+  // may end before the flying key lands: its end alone reports nothing, or
+  // the count before the new key would be reported as if collected.
+  uint8_t keyAdded_ = 0;
   float rankSeconds_ = 0.0f;  // blink steps left
   EyeSpyArea* area_ = nullptr;
   std::string itemNames_[kItemNameCount];

@@ -152,6 +152,29 @@ TEST_F(PdaTest, TheKeyAnimationReportsWhenItEndsAfterTheBar) {
   EXPECT_EQ(pda->GetKeyReportCount(), 1);
 }
 
+// The side panel's animation may end while the key still flies: nothing is
+// reported then (the count without the new key would read as the first key
+// again), and the landed key is reported once its bar has grown.
+TEST_F(PdaTest, AKeyAnimationEndingBeforeTheKeyLandsReportsOnlyTheLandedKey) {
+  Image* animation = new Image();
+  pda->AddChild(animation);
+  pda->SetKeyAnimation(animation);
+  profile.SetKeys(1);
+  pda->AddKey(true, false);
+  pda->StartKeyAnimation();
+  Step();
+  EXPECT_FALSE(animation->HasFlags(kShown));
+  Step(5);
+  EXPECT_EQ(pda->GetKeyReportCount(), 0);
+  pda->AddKey(false, false);
+  EXPECT_EQ(profile.GetKeys(), 2);
+  Step(10);
+  EXPECT_FALSE(pda->IsBarGrowing());
+  EXPECT_EQ(pda->GetKeyReportCount(), 1);
+  Step(10);
+  EXPECT_EQ(pda->GetKeyReportCount(), 1);
+}
+
 TEST_F(PdaTest, TheRankBlinkRunsTenStepsAndEndsOnce) {
   pda->GetLabel(15)->SetCaption("Score:");
   pda->StoreLabelTemplates();
