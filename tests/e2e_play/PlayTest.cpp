@@ -304,8 +304,11 @@ class Play : public testing::Test {
     if (n < 0) return -1;
     const DialogLayout& d = Dialog(n);
     if (d.buttons.empty()) return -1;
+    auto from = std::chrono::steady_clock::now();
+    Shot("notice-" + std::to_string(++noticesClosed_) + "-dialog-" + std::to_string(n));
     ClickButton(d.buttons.front().second.first, d.buttons.front().second.second);
-    Poll([&] { return !DialogShown(player_->Capture(), n); }, kTimeout);
+    bool closed = Poll([&] { return !DialogShown(player_->Capture(), n); }, kTimeout);
+    LogStep("notice " + std::to_string(n) + " closed", from, closed);
     return n;
   }
 
@@ -326,6 +329,7 @@ class Play : public testing::Test {
   std::string installed_, data_, output_;
   pid_t pid_ = -1;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  int noticesClosed_ = 0;  // by CloseSceneNotice, in this test
   std::map<std::string, Picture> pictures_;
   std::map<std::string, Picture> texts_;
   std::map<int, DialogLayout> dialogs_;
