@@ -16,11 +16,24 @@ namespace {
 SafeFile::Step g_failingStep = SafeFile::kNoStep;
 unsigned g_temporaryCounter = 0;
 
+// A path's folder with its closing slash ("" for a bare name) and the
+// name in it.
+struct PathParts {
+  explicit PathParts(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t name = slash == std::string::npos ? 0 : slash + 1;
+    folder = path.substr(0, name);
+    file = path.substr(name);
+  }
+  // What opens the folder.
+  const char* Folder() const { return folder.empty() ? "." : folder.c_str(); }
+
+  std::string folder, file;
+};
+
 // Makes sure what was renamed survives a crash of the system too.
-void SyncFolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolderOf(const PathParts& path) {
+  int fd = open(path.Folder(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
@@ -47,19 +60,16 @@ pid_t TemporaryOwner(const std::string& name, const std::string& file) {
 // Temporary files of the same file that saves killed before their rename
 // left: their process is gone and they were last written a while ago.
 // Live processes' files (another copy of the program saving) are kept.
-void RemoveLeftovers(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-  const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-  DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+void RemoveLeftovers(const PathParts& path) {
+  DIR* dir = opendir(path.Folder());
   if (!dir) return;
   const time_t now = time(nullptr);
   while (dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
-    const pid_t owner = TemporaryOwner(name, file);
+    const pid_t owner = TemporaryOwner(name, path.file);
     if (owner == 0 || owner == getpid()) continue;
     if (kill(owner, 0) == 0 || errno != ESRCH) continue;
-    const std::string leftover = folder + "/" + name;
+    const std::string leftover = path.folder + name;
     struct stat info;
     if (lstat(leftover.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
     if (now - info.st_mtime < SafeFile::kLeftoverSeconds) continue;
@@ -133,8 +143,9 @@ bool SafeFile::Commit() {
   stream_ = nullptr;
   if (ok && (Fails(kRenameStep) || rename(temporaryPath_.c_str(), path_.c_str()) != 0)) ok = false;
   if (ok) {
-    SyncFolderOf(path_);
-    RemoveLeftovers(path_);
+    const PathParts parts(path_);
+    SyncFolderOf(parts);
+    RemoveLeftovers(parts);
   } else {
     unlink(temporaryPath_.c_str());
   }
