@@ -116,12 +116,13 @@ void FloatingPoints::FitBounds(int32_t step) {
 void FloatingPoints::Update(float seconds) {
   if (!active_) return;
   const int32_t step = direction_ == 1 ? -2 : direction_ == 2 ? 2 : 0;
-  // Until the first draw has placed the lines the copy covers the screen.
-  if (placed_ && !SizesParent()) FitBounds(step);
+  // Until the first draw has placed the lines the copy covers the screen,
+  // and the lines stay where they are.
+  const int32_t moved = placed_ ? step : 0;
+  if (placed_ && !SizesParent()) FitBounds(moved);
   for (int i = 0; i < lineCount_; ++i) {
     Label& line = lines_[i];
     const Rect& b = line.GetStoredBounds();
-    const int32_t moved = placed_ ? step : 0;
     if (moved != 0) line.SetPosition(b.x, b.y + moved);
     InvalidateRect(Repainted(b, moved));
   }
