@@ -184,6 +184,8 @@ void EyeSpyImage::Draw(Canvas* canvas) {
   // The bounds take the copy's rounded size, so that the next update
   // repaints all of it; once they have it, a draw for another dirty
   // rectangle, or in a frame without an update, repaints nothing more.
+  // The copy is drawn as translucent as the picture was when found.
+  scaledTexture_->SetAlpha(static_cast<int>(alphaAtFind_ * 255.0f), 1);
   Rect b;
   GetBounds(b, false);
   if (b.width != width || b.height != height) SetBounds(b.x, b.y, width, height, true);

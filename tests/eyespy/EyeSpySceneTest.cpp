@@ -140,6 +140,28 @@ TEST_F(EyeSpySceneTest, FoundPictureRisesOffTheTopAndItsSetFades) {
   EXPECT_FALSE(set->HasFlags(kFlagRender));
 }
 
+// A picture found while translucent pulses as translucent: its scaled copy
+// is drawn at the alpha the picture had, not opaque.
+TEST_F(EyeSpySceneTest, ATranslucentPicturePulsesAsTranslucentAsItWas) {
+  LoadTestScene();
+  EyeSpyImage* a = Picture(0);
+  a->SetAlpha(0.5f);
+  ASSERT_FALSE(Click(17, 17));
+  for (int i = 0; i < 3; ++i) a->Update(0.033f);
+  ASSERT_NE(a->GetScale(), 1.0f);
+  Texture target;
+  BlueTarget(&target, 64);
+  {
+    Canvas canvas(&target);
+    canvas.SetClip(0, 0, 64, 64);
+    a->Draw(&canvas);
+  }
+  PlatformDriver::DisableStates(0xFFFFFFFF);
+  // Half of the picture (200, 60, 60) over half of the blue.
+  EXPECT_NEAR(target.GetPixelComponent(20, 20, 0), 100, 3);
+  EXPECT_NEAR(target.GetPixelComponent(20, 20, 2), 157, 3);
+}
+
 int g_scaledCopies = 0;
 DriverSurface* CountedRotozoom(DriverSurface* s, float angle, float x, float y, int smooth) {
   ++g_scaledCopies;
