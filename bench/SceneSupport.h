@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -45,23 +46,30 @@ namespace bench {
 
 // ---- the demo game ---------------------------------------------------------
 
-// A private save folder, so no run touches the user's players.
-inline std::string UsePrivateSaveFolder() {
-  char pattern[] = "/tmp/qv-bench-save-XXXXXX";
-  if (!mkdtemp(pattern)) {
-    std::perror("mkdtemp");
-    std::exit(2);
+// A private save folder, so no run touches the user's players; removed
+// with what the game wrote when the program leaves main, early or not.
+class PrivateSaveFolder {
+ public:
+  PrivateSaveFolder() {
+    char pattern[] = "/tmp/qv-bench-save-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      std::perror("mkdtemp");
+      std::exit(2);
+    }
+    path_ = pattern;
+    setenv("XDG_DATA_HOME", pattern, 1);
   }
-  setenv("XDG_DATA_HOME", pattern, 1);
-  return pattern;
-}
+  ~PrivateSaveFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+    if (error) std::fprintf(stderr, "could not remove %s\n", path_.c_str());
+  }
+  PrivateSaveFolder(const PrivateSaveFolder&) = delete;
+  PrivateSaveFolder& operator=(const PrivateSaveFolder&) = delete;
 
-// Removes a folder made by UsePrivateSaveFolder with what the game wrote.
-inline void RemoveSaveFolder(const std::string& folder) {
-  if (folder.rfind("/tmp/qv-bench-save-", 0) != 0) return;
-  std::string command = "rm -rf -- '" + folder + "'";
-  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", folder.c_str());
-}
+ private:
+  std::string path_;
+};
 
 // The built program's folder as the current one, with its file sources.
 inline void UseDemoFolder() {

@@ -45,7 +45,7 @@ void EvictCaches() {
 }  // namespace
 
 int main() {
-  std::string save = UsePrivateSaveFolder();
+  PrivateSaveFolder save;
   UseDemoFolder();
   Display* display = OpenScreen();
   InstallRecorder();
@@ -128,6 +128,5 @@ int main() {
 
   demo.Stop();
   AudioDevice::Stop();
-  RemoveSaveFolder(save);
   return g_missed ? 1 : 0;
 }

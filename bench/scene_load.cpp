@@ -42,7 +42,7 @@ bool Read(const std::string& name, std::vector<char>* bytes) {
 }  // namespace
 
 int main() {
-  std::string save = UsePrivateSaveFolder();
+  PrivateSaveFolder save;
   UseDemoFolder();
   Display* display = OpenScreen();
   InstallCounter();
@@ -108,6 +108,5 @@ int main() {
   demo.game->UnloadScene();
   demo.Stop();
   AudioDevice::Stop();
-  RemoveSaveFolder(save);
   return g_missed ? 1 : 0;
 }

@@ -19,7 +19,7 @@ double Mb(uint64_t bytes) { return bytes / (1024.0 * 1024.0); }
 
 int main() {
   uint64_t start = ResidentBytes();
-  std::string save = UsePrivateSaveFolder();
+  PrivateSaveFolder save;
   UseDemoFolder();
   Display* display = OpenScreen();
   uint64_t opened = ResidentBytes();
@@ -54,6 +54,5 @@ int main() {
 
   demo.Stop();
   AudioDevice::Stop();
-  RemoveSaveFolder(save);
   return g_missed ? 1 : 0;
 }
