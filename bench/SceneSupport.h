@@ -47,7 +47,7 @@ namespace bench {
 // ---- the demo game ---------------------------------------------------------
 
 // A private save folder, so no run touches the user's players; removed
-// with what the game wrote when the program leaves main, early or not.
+// with what the game wrote when main returns, early or not.
 class PrivateSaveFolder {
  public:
   PrivateSaveFolder() {
