@@ -181,11 +181,12 @@ void EyeSpyImage::Draw(Canvas* canvas) {
     scaledScale_ = scale_;
     scaledAngle_ = angle;
   }
+  // The copy is drawn as translucent as the picture was when found (set at
+  // each draw: a copy kept from before a put-back may meet a new find).
+  scaledTexture_->SetAlpha(static_cast<int>(alphaAtFind_ * 255.0f), 1);
   // The bounds take the copy's rounded size, so that the next update
   // repaints all of it; once they have it, a draw for another dirty
   // rectangle, or in a frame without an update, repaints nothing more.
-  // The copy is drawn as translucent as the picture was when found.
-  scaledTexture_->SetAlpha(static_cast<int>(alphaAtFind_ * 255.0f), 1);
   Rect b;
   GetBounds(b, false);
   if (b.width != width || b.height != height) SetBounds(b.x, b.y, width, height, true);
