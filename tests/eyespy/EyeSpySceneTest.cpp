@@ -30,6 +30,17 @@ void BlueTarget(Texture* target, int size) {
   }
 }
 
+// Draws the picture once, unclipped, over a 64 by 64 blue target.
+void DrawOverBlue(EyeSpyImage* picture, Texture* target) {
+  BlueTarget(target, 64);
+  {
+    Canvas canvas(target);
+    canvas.SetClip(0, 0, 64, 64);
+    picture->Draw(&canvas);
+  }
+  PlatformDriver::DisableStates(0xFFFFFFFF);
+}
+
 int ChildCount(Control* control) {
   return control && control->IsA(kTypeContainer) ? static_cast<Container*>(control)->GetChildCount()
                                                  : -1;
@@ -114,13 +125,7 @@ TEST_F(EyeSpySceneTest, FoundPictureRisesOffTheTopAndItsSetFades) {
   EXPECT_EQ(grown, Rect(8, 8, 25, 25));
   // Drawn as a scaled copy of that size.
   Texture target;
-  BlueTarget(&target, 64);
-  {
-    Canvas canvas(&target);
-    canvas.SetClip(0, 0, 64, 64);
-    a->Draw(&canvas);
-  }
-  PlatformDriver::DisableStates(0xFFFFFFFF);
+  DrawOverBlue(a, &target);
   EXPECT_GT(target.GetPixelComponent(20, 20, 0), 100);
   EXPECT_EQ(target.GetPixelComponent(9, 9, 0), 0);  // its clear margin, scaled
   // 20 pulse updates, then the rise after 0.85 seconds.
@@ -150,13 +155,7 @@ TEST_F(EyeSpySceneTest, ATranslucentPicturePulsesAsTranslucentAsItWas) {
   for (int i = 0; i < 3; ++i) a->Update(0.033f);
   ASSERT_NE(a->GetScale(), 1.0f);
   Texture target;
-  BlueTarget(&target, 64);
-  {
-    Canvas canvas(&target);
-    canvas.SetClip(0, 0, 64, 64);
-    a->Draw(&canvas);
-  }
-  PlatformDriver::DisableStates(0xFFFFFFFF);
+  DrawOverBlue(a, &target);
   // Half of the picture (200, 60, 60) over half of the blue.
   EXPECT_NEAR(target.GetPixelComponent(20, 20, 0), 100, 3);
   EXPECT_NEAR(target.GetPixelComponent(20, 20, 2), 157, 3);
