@@ -158,7 +158,7 @@ void Button::Draw(Canvas* canvas) {
     y += stateCaptionY_[state_];
   }
   canvas->SetTextAlpha(AlphaByte(fade_.IsDone() ? textAlpha_ : alpha_));
-  canvas->DrawTextLines(caption_.c_str(), ClampToInt32(x), ClampToInt32(y));
+  canvas->DrawTextLines(caption_.c_str(), ClampToInt32(x), ClampToInt32(y), &layout_);
   if (clicked_) clickDrawn_ = true;
 }
 

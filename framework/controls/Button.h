@@ -10,6 +10,7 @@
 
 #include "framework/controls/LinearFade.h"
 #include "framework/core/Control.h"
+#include "framework/render/TextLayout.h"
 
 class Canvas;
 class Cursor;
@@ -102,6 +103,7 @@ class Button : public Control {
   Texture* textures_[kStateCount] = {};
   Sfx* sounds_[2] = {};
   std::string caption_;
+  TextLayout layout_;  // the caption's glyphs as last drawn
   Font* font_ = nullptr;
   Font* stateFonts_[kStateCount] = {};
   int32_t captionX_ = 0, captionY_ = 0;

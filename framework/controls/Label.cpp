@@ -101,5 +101,5 @@ void Label::Draw(Canvas* canvas) {
     default: break;
   }
   canvas->SetTextAlpha(AlphaByte(alpha_));
-  canvas->DrawTextLines(caption_.c_str(), ClampToInt32(x), ClampToInt32(y));
+  canvas->DrawTextLines(caption_.c_str(), ClampToInt32(x), ClampToInt32(y), &layout_);
 }

@@ -8,6 +8,7 @@
 
 #include "framework/controls/LinearFade.h"
 #include "framework/core/Control.h"
+#include "framework/render/TextLayout.h"
 
 class Canvas;
 class Font;
@@ -65,4 +66,5 @@ class Label : public Control {
   int32_t vAlign_ = kMiddle;
   float alpha_ = 1.0f;
   LinearFade fade_;
+  TextLayout layout_;  // the caption's glyphs as last drawn
 };

@@ -1,6 +1,7 @@
 #include "framework/render/Canvas.h"
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "framework/core/Geometry.h"
@@ -14,6 +15,12 @@ namespace {
 // Coordinates far outside any surface are held within float's exact
 // integers, so the driver never rounds a value it cannot convert back.
 const int kCoordinateLimit = 1 << 24;
+
+// Text places this far from 0 move with their anchor without reaching
+// int's limits.
+const int kMovableRange = 1 << 28;
+
+bool InMovableRange(long long value) { return value > -kMovableRange && value < kMovableRange; }
 
 float Coordinate(int value) {
   if (value > kCoordinateLimit) value = kCoordinateLimit;
@@ -244,23 +251,54 @@ int Canvas::LineStart(int x, int width) const {
   return x;
 }
 
-void Canvas::DrawTextLines(const char* text, int x, int y) {
+void Canvas::DrawTextLines(const char* text, int x, int y) { DrawTextLines(text, x, y, &scratch_); }
+
+void Canvas::DrawTextLines(const char* text, int x, int y, TextLayout* layout) {
   if (clipEmpty_ || !HasTarget() || !text || !font_) return;
-  if (Texture* glyphs = font_->GetTexture()) glyphs->SetAlpha(textAlpha_, 1);
+  if (!layout) layout = &scratch_;
+  if (!Fits(*layout, text, x, y)) MakeLayout(text, x, y, layout);
+  DrawLayout(*layout, x - layout->x_, y - layout->y_);
+}
+
+bool Canvas::Fits(const TextLayout& layout, const char* text, int x, int y) const {
+  if (!layout.made_ || layout.font_ != font_ || layout.fontRevision_ != font_->GetRevision() ||
+      layout.height_ != font_->GetHeight() || layout.align_ != textAlign_ ||
+      layout.valign_ != textVAlign_ || layout.text_ != text)
+    return false;
+  if (x == layout.x_ && y == layout.y_) return true;
+  return layout.movable_ && InMovableRange(x) && InMovableRange(y);
+}
+
+// The glyphs DrawTextLines draws, line by line: the lines as measured,
+// each aligned at x, the pen moving by each character's advance and the
+// kerning with the unit after it.
+void Canvas::MakeLayout(const char* text, int x, int y, TextLayout* layout) {
+  layout->made_ = true;
+  layout->text_ = text;
+  layout->font_ = font_;
+  layout->fontRevision_ = font_->GetRevision();
+  layout->height_ = font_->GetHeight();
+  layout->align_ = textAlign_;
+  layout->valign_ = textVAlign_;
+  layout->x_ = x;
+  layout->y_ = y;
+  layout->glyphs_.clear();
+  layout->lines_.clear();
   Utf8ToUtf16(text, std::strlen(text), &units_);
   const std::u16string& units = units_;
   std::vector<Line>& lines = lines_;
   MeasureLines(units, &lines);
+  bool movable = InMovableRange(x) && InMovableRange(y);
   size_t line = 0;
   int penX = LineStart(x, lines[0].width);
   int penY = y;
-  // Every glyph of a line covers the same rows: a line whose rows miss the
-  // clip draws nothing, and the next line starts afresh.
-  const int glyphHeight = font_->GetHeight();
-  auto rowsReached = [&](int top) {
-    return Reaches(SaturatingAdd(clip_.x, originX_), SaturatingAdd(top, originY_), 1, glyphHeight);
+  auto startLine = [&]() {
+    const int top = font_->GlyphTop(penY, textVAlign_);
+    movable = movable && InMovableRange(penX) && InMovableRange(top);
+    const uint32_t first = uint32_t(layout->glyphs_.size());
+    layout->lines_.push_back(TextLayout::Line{top, first, first});
   };
-  bool shown = rowsReached(font_->GlyphTop(penY, textVAlign_));
+  startLine();
   size_t count = units.size();
   for (size_t i = 0; i < count;) {
     char16_t unit = units[i];
@@ -272,21 +310,43 @@ void Canvas::DrawTextLines(const char* text, int x, int y) {
         penY = SaturatingAdd(penY, down);
         ++line;
         penX = LineStart(x, lines[line].width);
-        shown = rowsReached(font_->GlyphTop(penY, textVAlign_));
+        startLine();
       }
       i += escape.length;
       continue;
     }
-    if (!shown) {
-      ++i;
-      continue;
+    int sourceX = 0, glyphWidth = 0;
+    if (font_->FindGlyph(unit, &sourceX, &glyphWidth)) {
+      layout->glyphs_.push_back(TextLayout::Glyph{sourceX, glyphWidth, penX});
+      layout->lines_.back().end = uint32_t(layout->glyphs_.size());
     }
-    font_->DrawGlyph(this, unit, penX, penY, 0, textVAlign_);
     int width = 0;
     font_->GetGlyphSize(unit, &width, nullptr);
     char16_t next = i + 1 < count ? units[i + 1] : 0;
     float kerning = font_->GetKerning(unit & 0xFF, next & 0xFF);
+    // A fractional advance truncates differently once the pen is moved.
+    if (kerning != std::trunc(kerning)) movable = false;
     penX = TruncateToInt(static_cast<double>(penX) + width + kerning);
+    movable = movable && InMovableRange(penX);
     ++i;
+  }
+  layout->movable_ = movable;
+}
+
+void Canvas::DrawLayout(const TextLayout& layout, int dx, int dy) {
+  Texture* glyphs = font_->GetTexture();
+  if (glyphs) glyphs->SetAlpha(textAlpha_, 1);
+  const int glyphHeight = layout.height_;
+  const int clipLeft = SaturatingAdd(clip_.x, originX_);
+  for (const TextLayout::Line& line : layout.lines_) {
+    if (line.first == line.end) continue;
+    const int top = line.top + dy;
+    // Every glyph of a line covers the same rows: a line whose rows miss
+    // the clip draws nothing.
+    if (!Reaches(clipLeft, SaturatingAdd(top, originY_), 1, glyphHeight)) continue;
+    for (uint32_t g = line.first; g < line.end; ++g) {
+      const TextLayout::Glyph& glyph = layout.glyphs_[g];
+      DrawTexture(glyphs, glyph.sourceX, 0, glyph.width, glyphHeight, glyph.x + dx, top);
+    }
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/PlatformDriver.h"
+#include "framework/render/TextLayout.h"
 
 class Texture;
 class Font;
@@ -52,6 +53,11 @@ class Canvas {
   // Draws UTF-8 text with the font, aligned per line; "\n" starts a line
   // 3/4 of the font height lower, "\sa" + digits one that many pixels lower.
   void DrawTextLines(const char* text, int x, int y);
+  // The same, keeping the glyphs' places in `layout` between calls: they
+  // are laid out again only when the text, font or alignments differ from
+  // the ones it was made with (or the anchor, for a layout that cannot be
+  // moved). Draws exactly what DrawTextLines draws.
+  void DrawTextLines(const char* text, int x, int y, TextLayout* layout);
 
   // Saves the clip. PopClip restores and applies the last one saved; on an
   // empty stack it changes nothing.
@@ -122,6 +128,12 @@ class Canvas {
   static Escape ReadEscape(const std::u16string& units, size_t i);
   void MeasureLines(const std::u16string& units, std::vector<Line>* lines) const;
   int LineStart(int x, int width) const;
+  // Whether the layout holds this text at x, y with the current font and
+  // alignments.
+  bool Fits(const TextLayout& layout, const char* text, int x, int y) const;
+  void MakeLayout(const char* text, int x, int y, TextLayout* layout);
+  // Draws the layout moved by dx, dy.
+  void DrawLayout(const TextLayout& layout, int dx, int dy);
 
   std::vector<Offset> originStack_;
   int originX_ = 0, originY_ = 0;
@@ -136,6 +148,7 @@ class Canvas {
   // that their storage is reused.
   mutable std::u16string units_;
   std::vector<Line> lines_;
+  TextLayout scratch_;  // for DrawTextLines without a layout of its own
   int red_ = 0, green_ = 0, blue_ = 0;
   int alpha_ = 255;
   Texture* target_;

@@ -1,6 +1,7 @@
 #include "framework/render/Font.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -16,6 +17,8 @@ namespace {
 // Columns whose alpha never exceeds this separate glyphs.
 const int kEmptyAlpha = 4;
 
+std::atomic<uint64_t> g_lastRevision{0};
+
 }  // namespace
 
 Font::Font() : Resource(kTypeFont) {
@@ -23,6 +26,7 @@ Font::Font() : Resource(kTypeFont) {
   std::memset(glyphWidth_, 0, sizeof glyphWidth_);
   std::memset(characterSet_, 0, sizeof characterSet_);
   std::fill(std::begin(asciiIndex_), std::end(asciiIndex_), int16_t(-1));
+  Changed();
 }
 
 Font::Font(const Font& other) : Resource(other) {
@@ -45,11 +49,15 @@ void Font::CopyTables(const Font& other) {
   std::memcpy(glyphX_, other.glyphX_, sizeof glyphX_);
   std::memcpy(glyphWidth_, other.glyphWidth_, sizeof glyphWidth_);
   std::memcpy(characterSet_, other.characterSet_, sizeof characterSet_);
+  Changed();
 }
+
+void Font::Changed() { revision_ = ++g_lastRevision; }
 
 void Font::SetTexture(Texture* texture) {
   texture_ = texture;
   ScanGlyphs();
+  Changed();
 }
 
 int Font::GetHeight() const { return texture_ ? texture_->GetHeight() : 0; }
@@ -131,6 +139,7 @@ void Font::SetCharacterSet(const char* text) {
     characterMap_[units[i]] = static_cast<uint16_t>(i);
     if (units[i] < 128) asciiIndex_[units[i]] = static_cast<int16_t>(i);
   }
+  Changed();
 }
 
 int Font::GlyphIndex(char16_t character) const {
@@ -166,19 +175,26 @@ void Font::GetGlyphSize(char16_t character, int* width, int* height) const {
   if (height) *height = texture_->GetHeight();
 }
 
+bool Font::FindGlyph(char16_t character, int* sourceX, int* width) const {
+  if (!texture_ || character == u' ') return false;
+  int index = GlyphIndex(character);
+  if (index < 0) return false;
+  *sourceX = glyphX_[index];
+  *width = glyphWidth_[index];
+  return true;
+}
+
 void Font::DrawGlyph(Canvas* canvas, char16_t character, int x, int y, int halign,
                      int valign) const {
-  if (!canvas || !texture_ || character == u' ') return;
-  int index = GlyphIndex(character);
-  if (index < 0) return;
-  int w = glyphWidth_[index];
+  int sourceX = 0, w = 0;
+  if (!canvas || !FindGlyph(character, &sourceX, &w)) return;
   int h = texture_->GetHeight();
   if (halign == 1) {
     x = SaturatingAdd(x, -static_cast<long long>(w / 2));
   } else if (halign == 2) {
     x = SaturatingAdd(x, -static_cast<long long>(w));
   }
-  canvas->DrawTexture(texture_, glyphX_[index], 0, w, h, x, GlyphTop(y, valign));
+  canvas->DrawTexture(texture_, sourceX, 0, w, h, x, GlyphTop(y, valign));
 }
 
 int Font::GlyphTop(int y, int valign) const {
@@ -194,6 +210,7 @@ int Font::GlyphTop(int y, int valign) const {
 void Font::AddKerning(int first, int second, float extra) {
   kerning_.push_back(
       KerningPair{static_cast<uint8_t>(first & 0xFF), static_cast<uint8_t>(second & 0xFF), extra});
+  Changed();
 }
 
 float Font::GetKerning(int first, int second) const {
@@ -205,6 +222,7 @@ float Font::GetKerning(int first, int second) const {
 
 void Font::AddCharSpacing(CharSpacing* spacing) {
   if (spacing) charSpacings_.push_back(spacing);
+  Changed();
 }
 
 float Font::GetCharSpacing(char16_t character) const {

@@ -39,11 +39,20 @@ class Font : public Resource {
   void SetTexture(Texture* texture);
   Texture* GetTexture() const { return texture_; }
 
-  void SetSpaceWidth(int width) { spaceWidth_ = width; }
+  void SetSpaceWidth(int width) {
+    spaceWidth_ = width;
+    Changed();
+  }
   int GetSpaceWidth() const { return spaceWidth_; }
-  void SetSpacing(float spacing) { spacing_ = spacing; }
+  void SetSpacing(float spacing) {
+    spacing_ = spacing;
+    Changed();
+  }
   float GetSpacing() const { return spacing_; }
-  void SetBaseline(int baseline) { baseline_ = baseline; }
+  void SetBaseline(int baseline) {
+    baseline_ = baseline;
+    Changed();
+  }
   int GetBaseline() const { return baseline_; }
   // The line height: the texture's height, 0 without a texture.
   int GetHeight() const;
@@ -64,6 +73,9 @@ class Font : public Resource {
   void DrawGlyph(Canvas* canvas, char16_t character, int x, int y, int halign, int valign) const;
   // The top row of every glyph DrawGlyph draws for y and valign.
   int GlyphTop(int y, int valign) const;
+  // The texture columns DrawGlyph draws for a character (left-aligned);
+  // false for the blank, a missing glyph or a font without a texture.
+  bool FindGlyph(char16_t character, int* sourceX, int* width) const;
 
   // Kerning pairs compare the low bytes of the characters; the first pair
   // added wins; 0 when none matches.
@@ -72,7 +84,8 @@ class Font : public Resource {
 
   // Per-character spacing factor nodes (not owned; the document tree owns
   // them). GetCharSpacing answers the first matching node's spacing, else
-  // the font's spacing.
+  // the font's spacing. A node's spacing is set before the node is added:
+  // text already laid out does not see a later change.
   void AddCharSpacing(CharSpacing* spacing);
   float GetCharSpacing(char16_t character) const;
 
@@ -80,8 +93,13 @@ class Font : public Resource {
   int GetGlyphX(int index) const;
   int GetGlyphWidth(int index) const;
 
+  // Changes with every setter, and differs between any two fonts made in
+  // one run: text laid out with a font is laid out again once it differs.
+  uint64_t GetRevision() const { return revision_; }
+
  private:
   void CopyTables(const Font& other);
+  void Changed();
   void ScanGlyphs();
   void FindGlyphColumns();
   // The glyph index of a character, or -1 when it has none.
@@ -101,4 +119,5 @@ class Font : public Resource {
   int16_t asciiIndex_[128];
   std::vector<KerningPair> kerning_;
   std::vector<CharSpacing*> charSpacings_;
+  uint64_t revision_ = 0;
 };

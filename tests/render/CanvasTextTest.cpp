@@ -28,9 +28,15 @@ class CanvasTextTest : public ::testing::Test {
     font_.SetCharacterSet("abc");
   }
 
-  std::vector<Placed> Draw(Canvas& canvas, const char* text, int x, int y) {
+  // Null `kept`: the canvas's own layout.
+  std::vector<Placed> Draw(Canvas& canvas, const char* text, int x, int y,
+                           TextLayout* kept = nullptr) {
     driver_.draws.clear();
-    canvas.DrawTextLines(text, x, y);
+    if (kept) {
+      canvas.DrawTextLines(text, x, y, kept);
+    } else {
+      canvas.DrawTextLines(text, x, y);
+    }
     std::vector<Placed> placed;
     for (const RecordedDraw& d : driver_.draws) {
       placed.push_back({static_cast<int>(d.command.vertex[0].x),
@@ -169,6 +175,71 @@ TEST_F(CanvasTextTest, ClippedLinesDrawTheGlyphsThatReachTheClip) {
         EXPECT_EQ(drawn[i].y, expected[i].y);
         EXPECT_EQ(drawn[i].u, expected[i].u);
       }
+    }
+  }
+}
+
+// A layout kept from an earlier draw draws exactly what a fresh canvas
+// draws, when the anchor moves and when the text, font or alignment change
+// between the two draws.
+TEST_F(CanvasTextTest, AKeptLayoutDrawsWhatAFreshOneDraws) {
+  struct Case {
+    const char* name;
+    const char* first;
+    int x, y;
+    const char* second;
+    int x2, y2;
+    int align2;
+    void (*change)(Font&);
+  } cases[] = {
+      {"moved, lines", "ab\\nabc\\sa30ab", 400, 100, "ab\\nabc\\sa30ab", 90, 7, 1, nullptr},
+      {"moved left of 0, whole kerning", "abc", 400, 100, "abc", -30, 5, 0,
+       [](Font& f) { f.AddKerning('a', 'b', -3.0f); }},
+      // With half pixels the truncation differs once the pen is below 0.
+      {"moved left of 0, half-pixel kerning", "abab", 400, 100, "abab", -11, 100, 0,
+       [](Font& f) { f.AddKerning('a', 'b', 0.5f); }},
+      {"saturated advance, moved", "a\\sa99999999999999999999999b", 0, 10,
+       "a\\sa99999999999999999999999b", 0, 20, 0, nullptr},
+      {"another text", "abc", 400, 100, "cab", 400, 100, 0, nullptr},
+      {"another alignment", "ab\\nabc", 400, 100, "ab\\nabc", 400, 100, 2, nullptr},
+      {"the font's spacing changed", "a b", 400, 100, "a b", 400, 100, 0,
+       [](Font& f) { f.SetSpacing(2.0f); }},
+      {"the font's baseline changed", "abc", 400, 100, "abc", 400, 100, 0,
+       [](Font& f) { f.SetBaseline(7); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Font font;
+    font.SetTexture(&glyphs_);
+    font.SetCharacterSet("abc");
+    if (c.change && std::string(c.name).find("kerning") != std::string::npos) c.change(font);
+    TextLayout kept;
+    {
+      // Places left of 0 still reach the target.
+      Canvas canvas(&target_);
+      canvas.Translate(60, 0);
+      canvas.SetClip(-60, 0, 800, INT_MAX);
+      canvas.SetFont(&font);
+      ASSERT_FALSE(Draw(canvas, c.first, c.x, c.y, &kept).empty());
+    }
+    if (c.change && std::string(c.name).find("kerning") == std::string::npos) c.change(font);
+    auto drawn = [&](TextLayout* layout) {
+      // Places left of 0 still reach the target.
+      Canvas canvas(&target_);
+      canvas.Translate(60, 0);
+      canvas.SetClip(-60, 0, 800, INT_MAX);
+      canvas.SetFont(&font);
+      canvas.SetTextAlign(c.align2);
+      return Draw(canvas, c.second, c.x2, c.y2, layout);
+    };
+    const std::vector<Placed> expected = drawn(nullptr), got = drawn(&kept);
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(got[i].x, expected[i].x);
+      EXPECT_EQ(got[i].y, expected[i].y);
+      EXPECT_EQ(got[i].u, expected[i].u);
     }
   }
 }
