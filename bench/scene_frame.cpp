@@ -14,6 +14,7 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/SceneSupport.h"
+#include "game/elements/GameRandom.h"
 
 using namespace bench;
 
@@ -45,6 +46,8 @@ void EvictCaches() {
 }  // namespace
 
 int main() {
+  // The same hints and pictures every run, so that runs compare.
+  SetRandomSeedSource([]() -> uint32_t { return 1; });
   PrivateSaveFolder save;
   UseDemoFolder();
   Display* display = OpenScreen();
