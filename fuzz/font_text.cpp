@@ -1,9 +1,12 @@
 // Bitmap fonts and canvas text over outside bytes: the first bytes choose a
 // glyph strip's size, depth and pixels (as a decoded image could give them);
 // the rest is split into a UTF-8 character set and a UTF-8 text with
-// escapes, measured and drawn onto a small target.
+// escapes, measured and drawn onto a small target. The text is drawn once
+// more at another anchor with the layout kept from the first draw, which
+// must give the same pixels as a fresh draw there.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -62,16 +65,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   font.SetSpacing(align == 3 ? 1e30f : 1.25f);
   font.AddKerning('a', 'b', -3.5f);
 
+  auto setUp = [&](Canvas& canvas) {
+    canvas.SetClip(0, 0, 48, 24);
+    canvas.SetFont(&font);
+    canvas.SetTextAlign(align);
+    canvas.SetTextVAlign(align);
+  };
   Texture target;
   target.Resize(48, 24, 0);
   Canvas canvas(&target);
-  canvas.SetClip(0, 0, 48, 24);
-  canvas.SetFont(&font);
-  canvas.SetTextAlign(align);
-  canvas.SetTextVAlign(align);
+  setUp(canvas);
   int w = 0, h = 0;
   canvas.MeasureText(text.c_str(), &w, &h);
   canvas.DrawTextLines(text.c_str(), 24, 12);
+
+  TextLayout kept;
+  canvas.DrawTextLines(text.c_str(), 24, 12, &kept);
+  const int x = 4 + int(text.size() % 41), y = 6 + int(text.size() % 13);
+  Texture fresh, moved;
+  fresh.Resize(48, 24, 0);
+  moved.Resize(48, 24, 0);
+  {
+    Canvas drawn(&fresh);
+    setUp(drawn);
+    drawn.DrawTextLines(text.c_str(), x, y);
+  }
+  {
+    Canvas drawn(&moved);
+    setUp(drawn);
+    drawn.DrawTextLines(text.c_str(), x, y, &kept);
+  }
+  const DriverSurface* a = fresh.GetSurface();
+  const DriverSurface* b = moved.GetSurface();
+  if (a && b && std::memcmp(a->pixels, b->pixels, size_t(a->pitch) * size_t(a->height)) != 0)
+    std::abort();
   Utf8ToUtf16(text.data(), text.size());
   return 0;
 }
