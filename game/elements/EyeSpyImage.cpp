@@ -1,6 +1,7 @@
 #include "game/elements/EyeSpyImage.h"
 
 #include "driver/PlatformDriver.h"
+#include "framework/controls/ControlAlpha.h"
 #include "framework/core/Container.h"
 #include "framework/render/Canvas.h"
 #include "framework/render/Texture.h"
@@ -159,7 +160,8 @@ void EyeSpyImage::Update(float seconds) {
 
 void EyeSpyImage::Draw(Canvas* canvas) {
   Texture* texture = GetTexture();
-  if (texture) texture->SetAlpha(static_cast<int>(alphaAtFind_ * 255.0f), 1);
+  const int alpha = AlphaByte(alphaAtFind_);
+  if (texture) texture->SetAlpha(alpha, 1);
   if (scale_ == 0.0f || scale_ == 1.0f || !texture) {
     Image::Draw(canvas);
     return;
@@ -183,7 +185,7 @@ void EyeSpyImage::Draw(Canvas* canvas) {
   }
   // The copy is drawn as translucent as the picture was when found (set at
   // each draw: a copy kept from before a put-back may meet a new find).
-  scaledTexture_->SetAlpha(static_cast<int>(alphaAtFind_ * 255.0f), 1);
+  scaledTexture_->SetAlpha(alpha, 1);
   // The bounds take the copy's rounded size, so that the next update
   // repaints all of it; once they have it, a draw for another dirty
   // rectangle, or in a frame without an update, repaints nothing more.
