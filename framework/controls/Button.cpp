@@ -1,5 +1,7 @@
 #include "framework/controls/Button.h"
 
+#include <typeinfo>
+
 #include "framework/controls/ControlAlpha.h"
 #include "framework/controls/Sfx.h"
 #include "framework/core/Event.h"
@@ -122,10 +124,13 @@ void Button::SetAlpha(float alpha) {
 void Button::FadeAlpha(float target, float seconds) {
   if (target == alpha_) return;
   fade_.Start(target, seconds);
+  SetUpdating(true);
   Invalidate();
 }
 
 bool Button::UpdateCursor(Cursor*) { return false; }
+
+bool Button::UpdateIdle() const { return typeid(*this) == typeid(Button) && ButtonIdle(); }
 
 void Button::OnClick() {}
 
@@ -159,7 +164,10 @@ void Button::Draw(Canvas* canvas) {
   }
   canvas->SetTextAlpha(AlphaByte(fade_.IsDone() ? textAlpha_ : alpha_));
   canvas->DrawTextLines(caption_.c_str(), ClampToInt32(x), ClampToInt32(y), &layout_);
-  if (clicked_) clickDrawn_ = true;
+  if (clicked_ && !clickDrawn_) {
+    clickDrawn_ = true;
+    SetUpdating(true);
+  }
 }
 
 void Button::ChangeState(int32_t state) {

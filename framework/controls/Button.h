@@ -43,6 +43,8 @@ class Button : public Control {
 
   // Steps the fade; without one, delivers a click that has been drawn.
   void Update(float seconds) override;
+  // For a plain button: ButtonIdle.
+  bool UpdateIdle() const override;
   // The state's texture, then the caption centred on the bounds.
   void Draw(Canvas* canvas) override;
   // Hover, press and release; a disabled button handles nothing.
@@ -90,6 +92,11 @@ class Button : public Control {
   // current alpha.
   void FadeAlpha(float target, float seconds);
   bool IsFadeDone() const { return fade_.IsDone(); }
+
+ protected:
+  // No fade runs and no drawn click waits: the button's own Update has
+  // nothing to do.
+  bool ButtonIdle() const { return !fade_.IsRunning() && !clickDrawn_; }
 
  private:
   void CopyFields(const Button& other);

@@ -103,6 +103,7 @@ void Image::SetFrame(int32_t frame) {
 }
 
 void Image::UpdateFrameCount() {
+  SetUpdating(true);
   frameCount_ = 0;
   if (!texture_) return;
   if (frameWidth_ < 1 || frameHeight_ < 1) {
@@ -156,6 +157,7 @@ void Image::FadeAlpha(float target, float seconds) {
   fadeTarget_ = target;
   fadeSeconds_ = seconds;
   fadeElapsed_ = 0.0f;
+  SetUpdating(true);
 }
 
 void Image::SetAngle(float degrees) {
@@ -168,6 +170,8 @@ void Image::SetAngle(float degrees) {
 }
 
 bool Image::TakesMotion() const { return typeid(*this) != typeid(Image); }
+
+bool Image::UpdateIdle() const { return typeid(*this) == typeid(Image) && ImageIdle(); }
 
 void Image::Update(float seconds) {
   if (fadeSeconds_ > 0.0f) {

@@ -27,6 +27,8 @@ class Image : public Control {
   void Update(float seconds) override;
   // False for a plain image only: it takes no events.
   bool TakesMotion() const override;
+  // For a plain image: ImageIdle.
+  bool UpdateIdle() const override;
   // The current cell (or the rotated copy) at the image's position.
   void Draw(Canvas* canvas) override;
   // Called at the end of each animation pass; empty here.
@@ -46,7 +48,10 @@ class Image : public Control {
   int32_t GetFrameHeight() const { return frameHeight_; }
   int32_t GetFrameCount() const { return frameCount_; }
   // Seconds per cell; 0 stops the animation.
-  void SetFrameInterval(float seconds) { frameInterval_ = seconds; }
+  void SetFrameInterval(float seconds) {
+    frameInterval_ = seconds;
+    SetUpdating(true);
+  }
   float GetFrameInterval() const { return frameInterval_; }
   // 0 forward, 1 backward; 2 picks one of the two at random.
   void SetDirection(int32_t direction);
@@ -79,6 +84,11 @@ class Image : public Control {
  protected:
   // The number of cells of the grid; 0 without a texture.
   void UpdateFrameCount();
+  // No fade runs and no animation plays: the image's own Update has
+  // nothing to do.
+  bool ImageIdle() const {
+    return !(fadeSeconds_ > 0.0f) && !(frameCount_ > 0 && frameInterval_ > 0.0f);
+  }
 
  private:
   void CopyFields(const Image& other);

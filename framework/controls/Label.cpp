@@ -59,10 +59,13 @@ void Label::SetAlpha(float alpha) {
 void Label::FadeAlpha(float target, float seconds) {
   if (target == alpha_) return;
   fade_.Start(target, seconds);
+  SetUpdating(true);
   Invalidate();
 }
 
 bool Label::TakesMotion() const { return typeid(*this) != typeid(Label); }
+
+bool Label::UpdateIdle() const { return typeid(*this) == typeid(Label) && !fade_.IsRunning(); }
 
 void Label::Update(float seconds) {
   if (!fade_.IsRunning()) return;

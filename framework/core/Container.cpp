@@ -47,6 +47,8 @@ bool Container::DrawsNothing() const { return typeid(*this) == typeid(Container)
 
 bool Container::TakesMotion() const { return typeid(*this) != typeid(Container); }
 
+bool Container::UpdateIdle() const { return typeid(*this) == typeid(Container); }
+
 void Container::Draw(Canvas*) {}
 
 bool Container::HandleEvent(const Event&) { return false; }

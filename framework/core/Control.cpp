@@ -7,9 +7,9 @@
 #include "framework/core/Document.h"
 #include "framework/core/Walk.h"
 
-Control::Control() : Node(kTypeControl) {}
+Control::Control() : Node(kTypeControl) { SetUpdating(true); }
 
-Control::Control(uint32_t type) : Node(type) {}
+Control::Control(uint32_t type) : Node(type) { SetUpdating(true); }
 
 Control::Control(const Control& other)
     : Node(other),
@@ -17,7 +17,9 @@ Control::Control(const Control& other)
       absoluteBounds_(other.absoluteBounds_),
       document_(other.document_),
       clip_(other.clip_),
-      autoInvalidate_(other.autoInvalidate_) {}
+      autoInvalidate_(other.autoInvalidate_) {
+  SetUpdating(true);
+}
 
 Control& Control::operator=(const Control& other) {
   if (this != &other) {
@@ -26,6 +28,8 @@ Control& Control::operator=(const Control& other) {
     document_ = other.document_;
     clip_ = other.clip_;
     autoInvalidate_ = other.autoInvalidate_;
+    // What the class copies next may be work.
+    SetUpdating(true);
   }
   return *this;
 }
@@ -66,6 +70,8 @@ void Control::SetBounds(int32_t x, int32_t y, int32_t width, int32_t height, boo
 }
 
 void Control::Update(float) {}
+
+bool Control::UpdateIdle() const { return typeid(*this) == typeid(Control); }
 
 void Control::Draw(Canvas*) {}
 

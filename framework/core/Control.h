@@ -117,6 +117,17 @@ class Control : public Node {
     return ignoresMotion_ != 0;
   }
 
+  // Whether the update walk calls Update: on from construction and after
+  // an assignment. The walk turns it off once UpdateIdle answers true; the
+  // control's class turns it on again (SetUpdating) when it gives itself
+  // work. The walk passes by a subtree where it is off throughout.
+  bool IsUpdating() const { return GetUpdateSelf(); }
+  // True when Update, called now, would change nothing, and only a call
+  // that turns updating on again (a fade started, a picture found) would
+  // give it work. Here: for a plain control only. A class answers for
+  // itself exactly: a class derived from it may update on its own.
+  virtual bool UpdateIdle() const;
+
   // Tells the parent container (OnChildBoundsChanged), then OnBoundsChanged.
   void NotifyBoundsChanged();
   // The topmost ancestor when it is a document, else null (recomputed on
@@ -124,9 +135,13 @@ class Control : public Node {
   Document* GetDocument();
 
  protected:
+  friend class UpdateTraverser;
+
   // Sends a rectangle of the parent container's coordinates to the
   // document (clipped to the screen there); nothing when empty or detached.
   void SendToDocument(const Rect& rect);
+  // See IsUpdating.
+  void SetUpdating(bool on) { SetUpdateSelf(on); }
 
   Rect bounds_;
 

@@ -13,7 +13,7 @@ Node& Node::operator=(const Node&) { return *this; }
 Node::~Node() {
   WalkScope::Forget(this);
   if (!parent_) return;
-  if (HasPendingBelow()) parent_->AddPendingChild(-1);
+  MoveBelowCounts(parent_, nullptr);
   // Still listed by the parent: take it out so the parent never holds a
   // dangling child.
   if (parent_->IsA(kTypeContainer)) {
@@ -46,25 +46,31 @@ void Node::OnParentChanged(Node*) {}
 void Node::OnFlagsChanged(uint32_t) {}
 
 void Node::SetParent(Node* parent) {
-  if (parent != parent_ && HasPendingBelow()) {
-    if (parent_) parent_->AddPendingChild(-1);
-    if (parent) parent->AddPendingChild(1);
-  }
+  if (parent != parent_) MoveBelowCounts(parent_, parent);
   parent_ = parent;
   OnParentChanged(parent);
 }
 
-void Node::SetPendingSelf(bool on) {
-  if (on == pendingSelf_) return;
-  const bool before = HasPendingBelow();
-  pendingSelf_ = on;
-  if (parent_ && HasPendingBelow() != before) parent_->AddPendingChild(before ? -1 : 1);
+void Node::MoveBelowCounts(Node* from, Node* to) {
+  for (int k = 0; k < kBelowKinds; ++k) {
+    const Below kind = Below(k);
+    if (!HasBelow(kind)) continue;
+    if (from) from->AddBelowChild(kind, -1);
+    if (to) to->AddBelowChild(kind, 1);
+  }
 }
 
-void Node::AddPendingChild(int32_t delta) {
-  const bool before = HasPendingBelow();
-  pendingChildren_ += delta;
-  if (parent_ && HasPendingBelow() != before) parent_->AddPendingChild(before ? -1 : 1);
+void Node::SetBelowSelf(Below kind, bool on) {
+  if (on == belowSelf_[kind]) return;
+  const bool before = HasBelow(kind);
+  belowSelf_[kind] = on;
+  if (parent_ && HasBelow(kind) != before) parent_->AddBelowChild(kind, before ? -1 : 1);
+}
+
+void Node::AddBelowChild(Below kind, int32_t delta) {
+  const bool before = HasBelow(kind);
+  belowChildren_[kind] += delta;
+  if (parent_ && HasBelow(kind) != before) parent_->AddBelowChild(kind, before ? -1 : 1);
 }
 
 void Node::SetFlag(uint32_t mask, bool on) { StoreFlags(on ? flags_ | mask : flags_ & ~mask); }

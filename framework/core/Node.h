@@ -60,7 +60,10 @@ class Node {
 
   // True when this node or one below it (listed or adopted) is a control
   // with a pending region; the invalidation walk enters only these.
-  bool HasPendingBelow() const { return pendingSelf_ || pendingChildren_ > 0; }
+  bool HasPendingBelow() const { return HasBelow(kBelowPending); }
+  // True when this node or one below it is a control whose Update is
+  // called (Control::SetUpdating); the update walk enters only these.
+  bool HasUpdateBelow() const { return HasBelow(kBelowUpdate); }
 
   // See the header comment. The node must have been made with new.
   void DeleteLater();
@@ -93,7 +96,10 @@ class Node {
 
  protected:
   // Called by Control whenever its pending region turns empty or not.
-  void SetPendingSelf(bool on);
+  void SetPendingSelf(bool on) { SetBelowSelf(kBelowPending, on); }
+  // Called by Control whenever it turns updating or idle.
+  void SetUpdateSelf(bool on) { SetBelowSelf(kBelowUpdate, on); }
+  bool GetUpdateSelf() const { return belowSelf_[kBelowUpdate]; }
   // For a node that no walk acts on (no update, drawing, events or hits of
   // its own), set before it is given a parent: the walks never reach it.
   void KeepOutOfWalks() { outsideWalks_ = true; }
@@ -103,9 +109,16 @@ class Node {
  private:
   friend class WalkScope;
 
-  // Counts a child that turned to having a pending region below (+1) or
-  // back (-1), telling the parent when this node turns too.
-  void AddPendingChild(int32_t delta);
+  // What a node may have at or below it that a walk looks for, each with
+  // the node's own part and a count of its children that have it below.
+  enum Below : uint8_t { kBelowPending, kBelowUpdate, kBelowKinds };
+  bool HasBelow(Below kind) const { return belowSelf_[kind] || belowChildren_[kind] > 0; }
+  void SetBelowSelf(Below kind, bool on);
+  // Counts a child that turned to having it below (+1) or back (-1),
+  // telling the parent when this node turns too.
+  void AddBelowChild(Below kind, int32_t delta);
+  // Moves this node's share of each count from one parent to another.
+  void MoveBelowCounts(Node* from, Node* to);
 
   WalkKind FindWalkKind() const;
 
@@ -119,8 +132,8 @@ class Node {
   Node* parent_ = nullptr;
   uint32_t flags_ = kFlagsAll;
   uint32_t walkMark_ = 0;
-  int32_t pendingChildren_ = 0;  // children for which HasPendingBelow holds
-  bool pendingSelf_ = false;
+  int32_t belowChildren_[kBelowKinds] = {};  // children for which HasBelow holds
+  bool belowSelf_[kBelowKinds] = {};
   bool outsideWalks_ = false;
   mutable uint8_t walkKind_ = 0;  // 0 until GetWalkKind first asks IsA
   int8_t motionBelow_ = -1;       // -1 until HasMotionBelow first asks

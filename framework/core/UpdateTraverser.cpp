@@ -17,12 +17,20 @@ void UpdateTraverser::TraverseIfValid(Node* root) {
 Document* UpdateTraverser::GetDocument() const { return document_.Get(); }
 
 bool UpdateTraverser::Dispatch(Node* node) {
-  if (document_.Enter(node)) switches_.Dispatch(*this, node, kFlagUpdate);
+  // A subtree where no control updates is passed by (a document is still
+  // entered: the first one met is the walk's).
+  if (node && (node->HasUpdateBelow() || node->GetWalkKind() == Node::kWalkDocument) &&
+      document_.Enter(node))
+    switches_.Dispatch(*this, node, kFlagUpdate);
   return true;
 }
 
 bool UpdateTraverser::VisitControl(Control* control) {
-  if (switches_.Update()) control->CallUpdate(seconds_);
+  if (!switches_.Update() || !control->IsUpdating()) return true;
+  NodeGuard alive(control);
+  control->CallUpdate(seconds_);
+  // Idle until its class gives it work again.
+  if (alive.Alive() && control->UpdateIdle()) control->SetUpdating(false);
   return true;
 }
 

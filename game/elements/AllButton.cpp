@@ -1,6 +1,7 @@
 #include "game/elements/AllButton.h"
 
 #include <cstring>
+#include <typeinfo>
 
 #include "framework/render/Cursor.h"
 #include "framework/xui/AttributeList.h"
@@ -22,6 +23,8 @@ AllButton::AllButton() : LinkButton(kTypeAllButton) {}
 AllButton::~AllButton() {}
 
 bool AllButton::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 4; }
+
+bool AllButton::UpdateIdle() const { return typeid(*this) == typeid(AllButton) && ButtonIdle(); }
 
 bool AllButton::UpdateCursor(Cursor* cursor) {
   if (GetState() == kDisabled) return false;

@@ -158,6 +158,15 @@ Container* EyeSpyArea::GetPicturesContainer() const {
 
 void EyeSpyArea::SetState(int32_t state) {
   state_ = state;
+  // The lists whose sets read this state (two levels down).
+  for (int32_t i = 0; i < GetChildCount(); ++i) {
+    Container* inner = AsContainer(GetChild(i));
+    for (int32_t j = 0; inner && j < inner->GetChildCount(); ++j) {
+      Control* child = inner->GetChild(j);
+      if (child && child->IsA(kTypeEyeSpyPlaylist))
+        static_cast<EyeSpyPlaylist*>(child)->OnAreaChanged();
+    }
+  }
   if (state == kStatePlay && game_) game_->OnSceneReady();
 }
 

@@ -54,6 +54,7 @@ void EyeSpyImage::StartFoundAnimation() {
     static_cast<Container*>(area)->AddChild(this);
   }
   found_ = 1;
+  SetUpdating(true);
   phase_ = 1;
   pulses_ = 0;
   halfPulse_ = kHalfPulse;

@@ -7,9 +7,10 @@
 
 class EyeSpyObjects final : public Container {
  public:
-  // Its children draw and take events; it does neither itself.
+  // Its children draw, update and take events; it does none of that itself.
   bool DrawsNothing() const override { return true; }
   bool TakesMotion() const override { return false; }
+  bool UpdateIdle() const override { return true; }
   EyeSpyObjects();
   ~EyeSpyObjects() override;
 

@@ -22,6 +22,18 @@ EyeSpyPlaylist::~EyeSpyPlaylist() {}
 
 bool EyeSpyPlaylist::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 6; }
 
+void EyeSpyPlaylist::OnAreaChanged() {
+  for (int32_t i = 0; i < GetChildCount(); ++i) {
+    Control* child = GetChild(i);
+    if (child && child->IsA(kTypeEyeSpySet)) static_cast<EyeSpySet*>(child)->OnAreaChanged();
+  }
+}
+
+void EyeSpyPlaylist::OnParentChanged(Node* parent) {
+  Container::OnParentChanged(parent);
+  OnAreaChanged();
+}
+
 namespace {
 
 // The child at a position that wraps around at the child count, when it is

@@ -18,9 +18,13 @@ class EyeSpySet;
 
 class EyeSpyPlaylist final : public Container {
  public:
-  // Its children draw and take events; it does neither itself.
+  // Its children draw, update and take events; it does none of that itself.
   bool DrawsNothing() const override { return true; }
   bool TakesMotion() const override { return false; }
+  bool UpdateIdle() const override { return true; }
+  // The area's state changed or the list moved: every set looks again.
+  void OnAreaChanged();
+  void OnParentChanged(Node* parent) override;
   // Sets listed at a time, and the top of the list.
   static const int32_t kVisibleSets = 10;
   static const int32_t kListTop = 131;

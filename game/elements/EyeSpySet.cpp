@@ -118,7 +118,7 @@ int32_t EyeSpySet::CountPicturesLeft() const {
 }
 
 void EyeSpySet::OnPictureGone() {
-  if (AllPicturesGone()) state_ = kStateFadingOut;
+  if (AllPicturesGone()) SetState(kStateFadingOut);
   Invalidate();
 }
 
@@ -153,11 +153,29 @@ void EyeSpySet::MoveNameEffect(int32_t cy) {
   nameEffect_->SetPosition(e.x, cy - e.height / 2);
 }
 
-void EyeSpySet::Update(float) {
+EyeSpyPlaylist* EyeSpySet::Playlist() const {
   Node* parent = GetParent();
-  EyeSpyPlaylist* playlist =
-      parent && parent->IsA(kTypeEyeSpyPlaylist) ? static_cast<EyeSpyPlaylist*>(parent) : nullptr;
-  int32_t areaState = playlist ? playlist->GetAreaState() : EyeSpyArea::kStatePlay;
+  return parent && parent->IsA(kTypeEyeSpyPlaylist) ? static_cast<EyeSpyPlaylist*>(parent)
+                                                    : nullptr;
+}
+
+int32_t EyeSpySet::AreaState() const {
+  EyeSpyPlaylist* playlist = Playlist();
+  return playlist ? playlist->GetAreaState() : EyeSpyArea::kStatePlay;
+}
+
+bool EyeSpySet::UpdateIdle() const {
+  return state_ == kStateIdle && (alpha_ == 0.0f || AreaState() != EyeSpyArea::kStateNotStarted);
+}
+
+void EyeSpySet::OnParentChanged(Node* parent) {
+  Control::OnParentChanged(parent);
+  OnAreaChanged();
+}
+
+void EyeSpySet::Update(float) {
+  EyeSpyPlaylist* playlist = Playlist();
+  const int32_t areaState = playlist ? playlist->GetAreaState() : EyeSpyArea::kStatePlay;
   if (areaState == EyeSpyArea::kStateNotStarted) {
     alpha_ = 0.0f;
     return;

@@ -19,6 +19,7 @@
 class Canvas;
 class EyeSpyAnimation;
 class EyeSpyImage;
+class EyeSpyPlaylist;
 class Font;
 
 class EyeSpySet final : public Control {
@@ -41,6 +42,12 @@ class EyeSpySet final : public Control {
   bool IsA(uint32_t code) const override;
   // Fades in and out as the list and the area's state ask.
   void Update(float seconds) override;
+  // No fade, and the alpha the area's state asks.
+  bool UpdateIdle() const override;
+  // The area's state changed, or the set or its list moved: the next
+  // update looks again.
+  void OnAreaChanged() { SetUpdating(true); }
+  void OnParentChanged(Node* parent) override;
   // The name of the picture to find next, in the font that fits.
   void Draw(Canvas* canvas) override;
 
@@ -73,9 +80,15 @@ class EyeSpySet final : public Control {
   bool AllPicturesGone() const;
   int32_t CountPicturesLeft() const;
 
-  void SetState(int32_t state) { state_ = state; }
+  void SetState(int32_t state) {
+    state_ = state;
+    SetUpdating(true);
+  }
   int32_t GetState() const { return state_; }
-  void SetAlpha(float alpha) { alpha_ = alpha; }
+  void SetAlpha(float alpha) {
+    alpha_ = alpha;
+    SetUpdating(true);
+  }
   float GetAlpha() const { return alpha_; }
   // The effect clone shown over the name; not owned.
   void SetNameEffect(EyeSpyAnimation* effect) { nameEffect_ = effect; }
@@ -96,6 +109,11 @@ class EyeSpySet final : public Control {
   void MoveNameEffect(int32_t cy);
 
  private:
+  // The list the set is in, or null.
+  EyeSpyPlaylist* Playlist() const;
+  // The state of the area the set's list is in (play without one).
+  int32_t AreaState() const;
+
   // The entry of a key, or an empty label when absent.
   Label EntryAt(int32_t key) const;
   // The first fit font in which the name of the entry is narrower than the

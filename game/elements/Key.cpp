@@ -53,10 +53,15 @@ bool Key::HandleEvent(const Event& event) {
   Texture* texture = GetTexture();
   if (!texture || texture->GetPixelComponent(px - b.x, py - b.y, 3) == 0) return false;
   state_ = kStatePicked;
+  SetUpdating(true);
   ToggleHome();
   Invalidate();
   waitSeconds_ = kWaitSeconds;
   return true;
+}
+
+bool Key::UpdateIdle() const {
+  return state_ != kStatePicked && state_ != kStateFlying && state_ != kStateArrived;
 }
 
 void Key::Update(float seconds) {

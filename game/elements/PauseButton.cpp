@@ -1,5 +1,7 @@
 #include "game/elements/PauseButton.h"
 
+#include <typeinfo>
+
 #include "framework/render/Cursor.h"
 #include "framework/xui/AttributeList.h"
 #include "framework/xui/IdMap.h"
@@ -12,6 +14,10 @@ PauseButton::PauseButton() : Button(kTypePauseButton) {}
 PauseButton::~PauseButton() {}
 
 bool PauseButton::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 4; }
+
+bool PauseButton::UpdateIdle() const {
+  return typeid(*this) == typeid(PauseButton) && ButtonIdle();
+}
 
 bool PauseButton::UpdateCursor(Cursor* cursor) {
   if (cursor) cursor->SetSystemCursor("hand");

@@ -63,8 +63,13 @@ class Recording : public Base {
     return handles;
   }
 
+  // Set: the update walk leaves it out after its next update, until Wake.
+  bool UpdateIdle() const override { return idle; }
+  void Wake() { this->SetUpdating(true); }
+
   void Silence() { log_ = nullptr; }
 
+  bool idle = false;
   std::function<void()> onUpdate;
   std::function<void()> onDraw;
   std::function<bool()> onEvent;

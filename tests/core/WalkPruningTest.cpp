@@ -202,6 +202,65 @@ TEST_F(Pruning, PendingRegionFollowsItsControl) {
   EXPECT_FALSE(doc.HasPendingBelow());
 }
 
+TEST_F(Pruning, IdleControlsAreLeftOutOfTheUpdateWalkUntilWoken) {
+  a->idle = true;
+  b->idle = true;
+  EXPECT_EQ(Update(), "u:screen u:a u:dialog u:b u:c");  // the last update of a and b
+  EXPECT_EQ(Update(), "u:screen u:dialog u:c");
+  a->Wake();
+  EXPECT_EQ(Update(), "u:screen u:a u:dialog u:c");
+  EXPECT_FALSE(a->IsUpdating());
+
+  // A container idle over idle children: the walk passes the subtree by.
+  dialog->idle = true;
+  EXPECT_EQ(Update(), "u:screen u:dialog u:c");
+  EXPECT_FALSE(dialog->HasUpdateBelow());
+  EXPECT_EQ(Update(), "u:screen u:c");
+  b->Wake();
+  EXPECT_TRUE(dialog->HasUpdateBelow());
+  EXPECT_EQ(Update(), "u:screen u:b u:c");
+}
+
+TEST_F(Pruning, WhatUpdatesBelowFollowsTheControl) {
+  dialog->idle = b->idle = true;
+  Update();
+  ASSERT_FALSE(dialog->HasUpdateBelow());
+
+  // An updating control moved under the idle container brings the walk
+  // back into it, and takes it away again when it leaves or is deleted.
+  screen->RemoveChild(a);
+  dialog->AddChild(a);
+  EXPECT_TRUE(dialog->HasUpdateBelow());
+  EXPECT_EQ(Update(), "u:screen u:a u:c");
+  delete a;
+  a = nullptr;
+  EXPECT_FALSE(dialog->HasUpdateBelow());
+  EXPECT_EQ(Update(), "u:screen u:c");
+
+  // A copy and an assignment start updating.
+  RecControl copy(*c);
+  EXPECT_TRUE(copy.IsUpdating());
+  c->idle = true;
+  Update();
+  EXPECT_FALSE(c->IsUpdating());
+  *c = copy;
+  EXPECT_TRUE(c->IsUpdating());
+}
+
+TEST_F(Pruning, ControlWokenDuringTheUpdateWalk) {
+  a->idle = c->idle = true;
+  Update();
+  // Woken by a node before it in the walk: updated in the same walk, as
+  // any control shown there would be; woken by one after it: next walk.
+  b->onUpdate = [&] {
+    c->Wake();
+    a->Wake();
+  };
+  EXPECT_EQ(Update(), "u:screen u:dialog u:b u:c");
+  b->onUpdate = nullptr;
+  EXPECT_EQ(Update(), "u:screen u:a u:dialog u:b");
+}
+
 }  // namespace
 
 namespace {

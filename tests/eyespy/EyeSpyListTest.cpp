@@ -10,6 +10,7 @@
 #include "driver/PlatformDriver.h"
 #include "framework/core/Container.h"
 #include "framework/core/Event.h"
+#include "framework/core/UpdateTraverser.h"
 #include <algorithm>
 #include <cmath>
 #include "framework/render/Canvas.h"
@@ -578,6 +579,43 @@ TEST_F(PlaylistTest, RestoredPictureComesHomeAtItsPlaceAndKeepsItsSpeed) {
   EXPECT_EQ(b.y, 0);
   EXPECT_FLOAT_EQ(picture->GetVelocity(), speed);
   EXPECT_FLOAT_EQ(picture->GetDelay(), EyeSpyImage::kRiseDelay);
+}
+
+TEST_F(PlaylistTest, RestingSetsAndPicturesTakeUpTheirWorkAgain) {
+  Build(3);
+  auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      UpdateTraverser walk(0.033f);
+      walk.Traverse(area_.get());
+    }
+  };
+  area_->StartItemList();
+  area_->SetState(EyeSpyArea::kStateFadingIn);
+  frames(20);
+  ASSERT_EQ(area_->GetState(), EyeSpyArea::kStatePlay);
+  // In play with nothing fading or found, the list and the pictures rest.
+  EXPECT_FALSE(list_->HasUpdateBelow());
+  EXPECT_FALSE(pictures_->HasUpdateBelow());
+  for (EyeSpySet* set : sets_) ASSERT_FLOAT_EQ(set->GetAlpha(), 1.0f);
+
+  // The scene entered again: every set is invisible at once.
+  area_->SetState(EyeSpyArea::kStateNotStarted);
+  frames(1);
+  for (EyeSpySet* set : sets_) EXPECT_FLOAT_EQ(set->GetAlpha(), 0.0f);
+
+  // A found picture pulses and rises out of the scene; its set, the only
+  // one it is in, fades out after it.
+  area_->SetState(EyeSpyArea::kStatePlay);
+  for (EyeSpySet* set : sets_) set->SetAlpha(1.0f);
+  frames(1);
+  EyeSpyImage* picture = sets_[1]->GetPictures()[0];
+  picture->StartFoundAnimation();
+  frames(30);
+  EXPECT_LT(picture->GetVelocity(), 0.0f);  // rising
+  frames(30);
+  EXPECT_TRUE(picture->IsGone());
+  EXPECT_FLOAT_EQ(sets_[1]->GetAlpha(), 0.0f);
+  EXPECT_FLOAT_EQ(sets_[0]->GetAlpha(), 1.0f);
 }
 
 TEST(EyeSpyImageTest, WithoutAnAreaAFoundPictureStaysInItsContainer) {
