@@ -130,7 +130,7 @@ void Button::FadeAlpha(float target, float seconds) {
 
 bool Button::UpdateCursor(Cursor*) { return false; }
 
-bool Button::UpdateIdle() const { return typeid(*this) == typeid(Button) && ButtonIdle(); }
+bool Button::CanRest() const { return typeid(*this) == typeid(Button); }
 
 void Button::OnClick() {}
 

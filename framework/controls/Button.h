@@ -43,8 +43,9 @@ class Button : public Control {
 
   // Steps the fade; without one, delivers a click that has been drawn.
   void Update(float seconds) override;
-  // For a plain button: ButtonIdle.
-  bool UpdateIdle() const override;
+  // For a plain button only; it is idle as ButtonIdle tells.
+  bool CanRest() const override;
+  bool UpdateIdle() const override { return ButtonIdle(); }
   // The state's texture, then the caption centred on the bounds.
   void Draw(Canvas* canvas) override;
   // Hover, press and release; a disabled button handles nothing.

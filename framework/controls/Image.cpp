@@ -171,7 +171,7 @@ void Image::SetAngle(float degrees) {
 
 bool Image::TakesMotion() const { return typeid(*this) != typeid(Image); }
 
-bool Image::UpdateIdle() const { return typeid(*this) == typeid(Image) && ImageIdle(); }
+bool Image::CanRest() const { return typeid(*this) == typeid(Image); }
 
 void Image::Update(float seconds) {
   if (fadeSeconds_ > 0.0f) {

@@ -27,8 +27,9 @@ class Image : public Control {
   void Update(float seconds) override;
   // False for a plain image only: it takes no events.
   bool TakesMotion() const override;
-  // For a plain image: ImageIdle.
-  bool UpdateIdle() const override;
+  // For a plain image only; it is idle as ImageIdle tells.
+  bool CanRest() const override;
+  bool UpdateIdle() const override { return ImageIdle(); }
   // The current cell (or the rotated copy) at the image's position.
   void Draw(Canvas* canvas) override;
   // Called at the end of each animation pass; empty here.

@@ -65,7 +65,7 @@ void Label::FadeAlpha(float target, float seconds) {
 
 bool Label::TakesMotion() const { return typeid(*this) != typeid(Label); }
 
-bool Label::UpdateIdle() const { return typeid(*this) == typeid(Label) && !fade_.IsRunning(); }
+bool Label::CanRest() const { return typeid(*this) == typeid(Label); }
 
 void Label::Update(float seconds) {
   if (!fade_.IsRunning()) return;

@@ -32,8 +32,9 @@ class Label : public Control {
   void Update(float seconds) override;
   // False for a plain label only: it takes no events.
   bool TakesMotion() const override;
-  // For a plain label: no fade runs.
-  bool UpdateIdle() const override;
+  // For a plain label only; it is idle while no fade runs.
+  bool CanRest() const override;
+  bool UpdateIdle() const override { return !fade_.IsRunning(); }
   // The caption anchored by the alignments; the canvas's text settings are
   // left as set here.
   void Draw(Canvas* canvas) override;

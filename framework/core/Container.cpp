@@ -47,7 +47,7 @@ bool Container::DrawsNothing() const { return typeid(*this) == typeid(Container)
 
 bool Container::TakesMotion() const { return typeid(*this) != typeid(Container); }
 
-bool Container::UpdateIdle() const { return typeid(*this) == typeid(Container); }
+bool Container::CanRest() const { return typeid(*this) == typeid(Container); }
 
 void Container::Draw(Canvas*) {}
 

@@ -32,8 +32,8 @@ class Container : public Control {
   bool DrawsNothing() const override;
   // False for a plain container only.
   bool TakesMotion() const override;
-  // True for a plain container only.
-  bool UpdateIdle() const override;
+  // True for a plain container only: its update does nothing.
+  bool CanRest() const override;
   // Stores all four, NotifyBoundsChanged when notify; when x or y changed,
   // both the old and the new place are invalidated.
   void SetBounds(int32_t x, int32_t y, int32_t width, int32_t height, bool notify) override;

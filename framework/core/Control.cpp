@@ -71,7 +71,9 @@ void Control::SetBounds(int32_t x, int32_t y, int32_t width, int32_t height, boo
 
 void Control::Update(float) {}
 
-bool Control::UpdateIdle() const { return typeid(*this) == typeid(Control); }
+bool Control::CanRest() const { return typeid(*this) == typeid(Control); }
+
+bool Control::UpdateIdle() const { return true; }
 
 void Control::Draw(Canvas*) {}
 

@@ -118,14 +118,24 @@ class Control : public Node {
   }
 
   // Whether the update walk calls Update: on from construction and after
-  // an assignment. The walk turns it off once UpdateIdle answers true; the
-  // control's class turns it on again (SetUpdating) when it gives itself
-  // work. The walk passes by a subtree where it is off throughout.
+  // an assignment. For a class that may rest, the walk turns it off once
+  // UpdateIdle answers true; the control's class turns it on again
+  // (SetUpdating) when it gives itself work. The walk passes by a subtree
+  // where it is off throughout.
   bool IsUpdating() const { return GetUpdateSelf(); }
-  // True when Update, called now, would change nothing, and only a call
-  // that turns updating on again (a fade started, a picture found) would
-  // give it work. Here: for a plain control only. A class answers for
-  // itself exactly: a class derived from it may update on its own.
+  // True when the class's update is idle at times, as UpdateIdle tells;
+  // the walk asks nothing of the other classes. Here: for a plain control
+  // only. A class answers for itself exactly: a class derived from it may
+  // update on its own.
+  virtual bool CanRest() const;
+  // CanRest, asked once.
+  bool MayRest() const {
+    if (mayRest_ < 0) mayRest_ = CanRest() ? 1 : 0;
+    return mayRest_ != 0;
+  }
+  // Asked of a class that may rest: true when Update, called now, would
+  // change nothing, and only a call that turns updating on again (a fade
+  // started, a picture found) would give it work. Here always.
   virtual bool UpdateIdle() const;
 
   // Tells the parent container (OnChildBoundsChanged), then OnBoundsChanged.
@@ -156,4 +166,5 @@ class Control : public Node {
   bool autoInvalidate_ = true;
   mutable int8_t drawsNothing_ = -1;  // -1 until PaintsNothing first asks
   mutable int8_t ignoresMotion_ = -1;  // -1 until IgnoresMotion first asks
+  mutable int8_t mayRest_ = -1;        // -1 until MayRest first asks
 };

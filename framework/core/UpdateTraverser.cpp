@@ -27,6 +27,10 @@ bool UpdateTraverser::Dispatch(Node* node) {
 
 bool UpdateTraverser::VisitControl(Control* control) {
   if (!switches_.Update() || !control->IsUpdating()) return true;
+  if (!control->MayRest()) {
+    control->CallUpdate(seconds_);
+    return true;
+  }
   NodeGuard alive(control);
   control->CallUpdate(seconds_);
   // Idle until its class gives it work again.

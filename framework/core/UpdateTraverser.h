@@ -1,9 +1,9 @@
 // The update walk: advances every control by the elapsed time, a container
 // before its children, children in index order. A node without the update
 // flag is not updated and neither is anything below it; a node without the
-// traverse flag is skipped with its subtree. A control whose class finds
-// it idle (Control::UpdateIdle) rests until it is given work again, and a
-// subtree where every control rests is passed by.
+// traverse flag is skipped with its subtree. A control whose class may
+// rest and finds it idle (Control::CanRest, UpdateIdle) rests until it is
+// given work again, and a subtree where every control rests is passed by.
 #pragma once
 
 #include "framework/core/Traverser.h"

@@ -24,7 +24,7 @@ AllButton::~AllButton() {}
 
 bool AllButton::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 4; }
 
-bool AllButton::UpdateIdle() const { return typeid(*this) == typeid(AllButton) && ButtonIdle(); }
+bool AllButton::CanRest() const { return typeid(*this) == typeid(AllButton); }
 
 bool AllButton::UpdateCursor(Cursor* cursor) {
   if (GetState() == kDisabled) return false;

@@ -23,8 +23,8 @@ class AllButton : public LinkButton {
   bool IsA(uint32_t code) const override;
   // The hand, unless disabled (then false: the caller chooses).
   bool UpdateCursor(Cursor* cursor) override;
-  // For a plain command button: no fade runs and no drawn click waits.
-  bool UpdateIdle() const override;
+  // For a plain command button only; it is idle as a button is.
+  bool CanRest() const override;
   // Hides (or, for 30 and 200, freezes) the underlay, shows the overlays
   // with the hover state of the overlay's buttons taken at once from the
   // pointer, then sends the command. Afterwards the button goes back to

@@ -33,7 +33,8 @@ class EyeSpyImage final : public Image {
   bool IsA(uint32_t code) const override;
   // Rise and pulse of a found picture, after the image's own update.
   void Update(float seconds) override;
-  // Not found, and the image's own update has nothing to do.
+  // Idle while not found, when the image's own update has nothing to do.
+  bool CanRest() const override { return true; }
   bool UpdateIdle() const override { return !found_ && ImageIdle(); }
   // The scaled copy while pulsing, else the image's draw.
   void Draw(Canvas* canvas) override;

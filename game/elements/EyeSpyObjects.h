@@ -10,7 +10,7 @@ class EyeSpyObjects final : public Container {
   // Its children draw, update and take events; it does none of that itself.
   bool DrawsNothing() const override { return true; }
   bool TakesMotion() const override { return false; }
-  bool UpdateIdle() const override { return true; }
+  bool CanRest() const override { return true; }
   EyeSpyObjects();
   ~EyeSpyObjects() override;
 

@@ -21,7 +21,7 @@ class EyeSpyPlaylist final : public Container {
   // Its children draw, update and take events; it does none of that itself.
   bool DrawsNothing() const override { return true; }
   bool TakesMotion() const override { return false; }
-  bool UpdateIdle() const override { return true; }
+  bool CanRest() const override { return true; }
   // The area's state changed or the list moved: every set looks again.
   void OnAreaChanged();
   void OnParentChanged(Node* parent) override;

@@ -42,7 +42,8 @@ class EyeSpySet final : public Control {
   bool IsA(uint32_t code) const override;
   // Fades in and out as the list and the area's state ask.
   void Update(float seconds) override;
-  // No fade, and the alpha the area's state asks.
+  // Idle with no fade, at the alpha the area's state asks.
+  bool CanRest() const override { return true; }
   bool UpdateIdle() const override;
   // The area's state changed, or the set or its list moved: the next
   // update looks again.

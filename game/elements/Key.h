@@ -36,7 +36,8 @@ class Key final : public Image {
   // The wait, the flight and the landing; the image's own update does not
   // run for keys.
   void Update(float seconds) override;
-  // Neither picked nor on its way.
+  // Idle while neither picked nor on its way.
+  bool CanRest() const override { return true; }
   bool UpdateIdle() const override;
 
   // The side panel the key is handed to; not owned, may be null.

@@ -15,9 +15,7 @@ PauseButton::~PauseButton() {}
 
 bool PauseButton::IsA(uint32_t code) const { return code == Node::GetType() || code == 3 || code == 4; }
 
-bool PauseButton::UpdateIdle() const {
-  return typeid(*this) == typeid(PauseButton) && ButtonIdle();
-}
+bool PauseButton::CanRest() const { return typeid(*this) == typeid(PauseButton); }
 
 bool PauseButton::UpdateCursor(Cursor* cursor) {
   if (cursor) cursor->SetSystemCursor("hand");

@@ -16,8 +16,8 @@ class PauseButton : public Button {
   bool IsA(uint32_t code) const override;
   // The hand, disabled or not.
   bool UpdateCursor(Cursor* cursor) override;
-  // For a plain pause button: no fade runs and no drawn click waits.
-  bool UpdateIdle() const override;
+  // For a plain pause button only; it is idle as a button is.
+  bool CanRest() const override;
   // Freezes the underlay, shows the overlay, goes back to normal and
   // pauses the game.
   void OnClick() override;

@@ -86,8 +86,8 @@ TEST_F(UpdateRestTest, ARestingControlWorksAgainWhenGivenWork) {
 TEST_F(UpdateRestTest, ARestingButtonDeliversAClickOnceDrawn) {
   struct ClickCounter : Button {
     void OnClick() override { ++clicks; }
-    // A plain button's rule, for a class that only counts clicks.
-    bool UpdateIdle() const override { return ButtonIdle(); }
+    // Rests as a plain button does: it only counts clicks.
+    bool CanRest() const override { return true; }
     int clicks = 0;
   };
   ClickCounter* button = new ClickCounter;

@@ -64,6 +64,7 @@ class Recording : public Base {
   }
 
   // Set: the update walk leaves it out after its next update, until Wake.
+  bool CanRest() const override { return true; }
   bool UpdateIdle() const override { return idle; }
   void Wake() { this->SetUpdating(true); }
 
