@@ -159,13 +159,13 @@ EyeSpyPlaylist* EyeSpySet::Playlist() const {
                                                     : nullptr;
 }
 
-int32_t EyeSpySet::AreaState() const {
-  EyeSpyPlaylist* playlist = Playlist();
+int32_t EyeSpySet::AreaStateOf(const EyeSpyPlaylist* playlist) {
   return playlist ? playlist->GetAreaState() : EyeSpyArea::kStatePlay;
 }
 
 bool EyeSpySet::UpdateIdle() const {
-  return state_ == kStateIdle && (alpha_ == 0.0f || AreaState() != EyeSpyArea::kStateNotStarted);
+  return state_ == kStateIdle &&
+         (alpha_ == 0.0f || AreaStateOf(Playlist()) != EyeSpyArea::kStateNotStarted);
 }
 
 void EyeSpySet::OnParentChanged(Node* parent) {
@@ -175,7 +175,7 @@ void EyeSpySet::OnParentChanged(Node* parent) {
 
 void EyeSpySet::Update(float) {
   EyeSpyPlaylist* playlist = Playlist();
-  const int32_t areaState = playlist ? playlist->GetAreaState() : EyeSpyArea::kStatePlay;
+  const int32_t areaState = AreaStateOf(playlist);
   if (areaState == EyeSpyArea::kStateNotStarted) {
     alpha_ = 0.0f;
     return;

@@ -112,8 +112,8 @@ class EyeSpySet final : public Control {
  private:
   // The list the set is in, or null.
   EyeSpyPlaylist* Playlist() const;
-  // The state of the area the set's list is in (play without one).
-  int32_t AreaState() const;
+  // The state of the area a list is in (play without a list).
+  static int32_t AreaStateOf(const EyeSpyPlaylist* playlist);
 
   // The entry of a key, or an empty label when absent.
   Label EntryAt(int32_t key) const;
