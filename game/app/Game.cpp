@@ -57,8 +57,9 @@ void Game::Frame(Texture* screen, float seconds, FramePaint* painted) {
     if (root_.IsDirty()) {
       LogFormat("RENDERING TRAVERSAL %d", ++renderCount_);
       if (painted) {
-        const Region& dirty = root_.DirtyRegion();
-        for (int32_t i = 0; i < dirty.GetCount(); ++i) painted->rects.push_back(dirty.GetRect(i));
+        // In one step: growing the list rectangle by rectangle reallocates it.
+        const DynArray<Rect>& dirty = root_.DirtyRegion().GetRects();
+        painted->rects.insert(painted->rects.end(), dirty.begin(), dirty.end());
       }
       Canvas canvas(screen);
       canvas.SetClip(0, 0, Document::kScreenWidth, Document::kScreenHeight);
