@@ -188,14 +188,13 @@ void Game::UpdateCursor() {
 }
 
 void Game::UpdateHover() {
-  if (!cursor_) return;
+  // Only the map's scene buttons hover.
+  if (!cursor_ || mode_ != kModeMap || !map_) return;
   Point pointer = cursor_->GetMousePosition();
   // The scene buttons' bounds are in the map's coordinates.
-  if (map_) {
-    const Point origin = ContainerOrigin(map_);
-    pointer.x -= origin.x;
-    pointer.y -= origin.y;
-  }
+  const Point origin = ContainerOrigin(map_);
+  pointer.x -= origin.x;
+  pointer.y -= origin.y;
   HoverSceneButtonAt(pointer);
 }
 
