@@ -29,9 +29,29 @@ int CutPoints(int64_t s, int64_t length, int64_t r, int64_t rlength, int64_t* po
   return n;
 }
 
+// The pieces of the rectangles one cut overlaps, in order; most cuts make a
+// handful, kept on the stack.
+struct Pieces {
+  void Add(const Rect& cell) {
+    if (count < 16) {
+      local[count++] = cell;
+    } else {
+      more.push_back(cell);
+    }
+  }
+  template <typename F>
+  void ForEach(F f) const {
+    for (int i = 0; i < count; ++i) f(local[i]);
+    for (const Rect& piece : more) f(piece);
+  }
+
+  Rect local[16];
+  int count = 0;
+  std::vector<Rect> more;
+};
+
 // The cells of s outside r, in column-band then row-band order.
-template <typename Sink>
-void CutPieces(const Rect& s, const Rect& r, Sink sink) {
+void CutPieces(const Rect& s, const Rect& r, Pieces* out) {
   int64_t xs[6], ys[6];
   int nx = CutPoints(s.x, s.width, r.x, r.width, xs);
   int ny = CutPoints(s.y, s.height, r.y, r.height, ys);
@@ -39,7 +59,7 @@ void CutPieces(const Rect& s, const Rect& r, Sink sink) {
     for (int cy = 0; cy + 1 < ny; cy += 2) {
       Rect cell(int32_t(xs[cx]), int32_t(ys[cy]), int32_t(xs[cx + 1] - xs[cx] + 1),
                 int32_t(ys[cy + 1] - ys[cy] + 1));
-      if (!r.Contains(cell)) sink(cell);
+      if (!r.Contains(cell)) out->Add(cell);
     }
   }
 }
@@ -69,6 +89,13 @@ Merge TestMerge(const Rect& e, const Rect& r, Rect* grown) {
     }
   }
   return Merge::kNone;
+}
+
+// A piece of another region moved by dx, dy and cut to within.
+Rect MovedPiece(const Rect& piece, int32_t dx, int32_t dy, const Rect& within) {
+  Rect moved(ClampToInt32(int64_t(piece.x) + dx), ClampToInt32(int64_t(piece.y) + dy), piece.width,
+             piece.height);
+  return moved.GetIntersection(within);
 }
 
 }  // namespace
@@ -380,16 +407,19 @@ bool Region::IsEmpty() const {
 }
 
 const DynArray<Rect>& Region::GetRects() const {
-  if (listStale_) {
-    if (index_) {
-      index_->CopyTo(&rects_);
-    } else if (mask_) {
-      rects_.Clear();
-      mask_->Cover(Rect(0, 0, kScreenWidth, kScreenHeight), [this](const Rect& r) { rects_.Append(r); });
-    }
-    listStale_ = false;
-  }
+  if (listStale_) RenewList();
   return rects_;
+}
+
+void Region::RenewList() const {
+  if (index_) {
+    index_->CopyTo(&rects_);
+  } else if (mask_) {
+    rects_.Clear();
+    mask_->Cover(Rect(0, 0, kScreenWidth, kScreenHeight),
+                 [this](const Rect& r) { rects_.Append(r); });
+  }
+  listStale_ = false;
 }
 
 void Region::ToPlainList() {
@@ -488,6 +518,16 @@ Region Region::GetIntersectionRect(const Rect& rect) const {
 }
 
 Region Region::GetAddedIntersection(const Rect& rect) const {
+  if (mask_ || index_) return KeptAddedIntersection(rect);
+  Region result;
+  for (const Rect& r : rects_) {
+    Rect piece = r.GetIntersection(rect);
+    if (!piece.IsEmpty()) result.AddRect(piece);
+  }
+  return result;
+}
+
+Region Region::KeptAddedIntersection(const Rect& rect) const {
   Region result;
   if (mask_) {
     mask_->Cover(rect, [&result](const Rect& r) { result.AddRect(r); });
@@ -498,41 +538,48 @@ Region Region::GetAddedIntersection(const Rect& rect) const {
     std::vector<int32_t> hits;
     index_->Query(rect, &hits);
     for (int32_t slot : hits) result.AddRect(index_->At(slot).GetIntersection(rect));
-    return result;
-  }
-  for (const Rect& r : rects_) {
-    Rect piece = r.GetIntersection(rect);
-    if (!piece.IsEmpty()) result.AddRect(piece);
   }
   return result;
 }
 
 void Region::AddPiecesOf(const Region& source, const Rect& area, int32_t dx, int32_t dy,
                          const Rect& within) {
+  if (source.mask_ || source.index_) {
+    AddKeptPiecesOf(source, area, dx, dy, within);
+    return;
+  }
+  for (const Rect& r : source.rects_) {
+    Rect piece = r.GetIntersection(area);
+    if (piece.IsEmpty()) continue;
+    Rect cut = MovedPiece(piece, dx, dy, within);
+    if (!cut.IsEmpty()) AddRect(cut);
+  }
+}
+
+void Region::AddKeptPiecesOf(const Region& source, const Rect& area, int32_t dx, int32_t dy,
+                             const Rect& within) {
   auto add = [&](const Rect& piece) {
-    Rect moved(ClampToInt32(int64_t(piece.x) + dx), ClampToInt32(int64_t(piece.y) + dy),
-               piece.width, piece.height);
-    Rect cut = moved.GetIntersection(within);
+    Rect cut = MovedPiece(piece, dx, dy, within);
     if (!cut.IsEmpty()) AddRect(cut);
   };
   if (source.mask_) {
     source.mask_->Cover(area, add);
     return;
   }
-  if (source.index_) {
-    std::vector<int32_t> hits;
-    source.index_->Query(area, &hits);
-    for (int32_t slot : hits) add(source.index_->At(slot).GetIntersection(area));
-    return;
-  }
-  for (const Rect& r : source.rects_) {
-    Rect piece = r.GetIntersection(area);
-    if (!piece.IsEmpty()) add(piece);
-  }
+  std::vector<int32_t> hits;
+  source.index_->Query(area, &hits);
+  for (int32_t slot : hits) add(source.index_->At(slot).GetIntersection(area));
 }
 
 bool Region::Touches(const Rect& rect) const {
   if (rect.IsEmpty()) return false;
+  if (mask_ || index_) return KeptTouches(rect);
+  for (const Rect& r : rects_)
+    if (!r.GetIntersection(rect).IsEmpty()) return true;
+  return false;
+}
+
+bool Region::KeptTouches(const Rect& rect) const {
   if (mask_) {
     bool any = false;
     mask_->Cover(rect, [&any](const Rect&) { any = true; });
@@ -543,28 +590,37 @@ bool Region::Touches(const Rect& rect) const {
     index_->Query(rect, &hits);
     for (int32_t slot : hits)
       if (!index_->At(slot).GetIntersection(rect).IsEmpty()) return true;
-    return false;
   }
-  for (const Rect& r : rects_)
-    if (!r.GetIntersection(rect).IsEmpty()) return true;
   return false;
 }
 
 void Region::AddRect(const Rect& rect) {
-  if (mask_) {
-    if (rect.IsEmpty()) return;
-    if (Rect(0, 0, kScreenWidth, kScreenHeight).Contains(rect)) {
-      mask_->Set(rect);
-      listStale_ = true;
-      return;
-    }
-    // A rectangle beyond the screen: back to a list, indexed.
-    ToPlainList();
-    index_.reset(new Index(rects_));
-  }
+  if (mask_ && AddToMask(rect)) return;
   if (TryMergeRect(rect)) return;
   CutAround(rect);
   // The additions inside CutAround may have changed how the region is kept.
+  if (mask_ || index_) {
+    AppendKept(rect);
+    return;
+  }
+  rects_.Append(rect);
+  MaybeBuildIndex();
+}
+
+bool Region::AddToMask(const Rect& rect) {
+  if (rect.IsEmpty()) return true;
+  if (Rect(0, 0, kScreenWidth, kScreenHeight).Contains(rect)) {
+    mask_->Set(rect);
+    listStale_ = true;
+    return true;
+  }
+  // A rectangle beyond the screen: back to a list, indexed.
+  ToPlainList();
+  index_.reset(new Index(rects_));
+  return false;
+}
+
+void Region::AppendKept(const Rect& rect) {
   if (mask_ && Rect(0, 0, kScreenWidth, kScreenHeight).Contains(rect)) {
     mask_->Set(rect);
     listStale_ = true;
@@ -574,14 +630,9 @@ void Region::AddRect(const Rect& rect) {
     ToPlainList();
     index_.reset(new Index(rects_));
   }
-  if (index_) {
-    index_->Append(rect);
-    listStale_ = true;
-    MaybeUseMask();
-  } else {
-    rects_.Append(rect);
-    MaybeBuildIndex();
-  }
+  index_->Append(rect);
+  listStale_ = true;
+  MaybeUseMask();
 }
 
 void Region::AddRegion(const Region& other) {
@@ -592,24 +643,8 @@ void Region::AddRegion(const Region& other) {
 
 bool Region::TryMergeRect(const Rect& r) {
   if (r.IsEmpty()) return true;
+  if (index_) return TryMergeIndexed(r);
   Rect grown;
-  if (index_) {
-    // r grown by one pixel on every side: every rectangle that r could
-    // merge with, or that contains r, meets it.
-    std::vector<int32_t>& near = index_->Scratch();
-    index_->QueryBox(int64_t(r.x) - 1, int64_t(r.y) - 1, r.Right() + 1, r.Bottom() + 1, &near);
-    for (int32_t slot : near) {
-      Merge m = TestMerge(index_->At(slot), r, &grown);
-      if (m == Merge::kContained) return true;
-      if (m == Merge::kGrown) {
-        index_->Kill(slot);
-        listStale_ = true;
-        AddRect(grown);
-        return true;
-      }
-    }
-    return false;
-  }
   for (int32_t i = 0; i < rects_.GetCount(); ++i) {
     Merge m = TestMerge(rects_[i], r, &grown);
     if (m == Merge::kContained) return true;
@@ -622,48 +657,62 @@ bool Region::TryMergeRect(const Rect& r) {
   return false;
 }
 
+bool Region::TryMergeIndexed(const Rect& r) {
+  // r grown by one pixel on every side: every rectangle that r could merge
+  // with, or that contains r, meets it.
+  std::vector<int32_t>& near = index_->Scratch();
+  index_->QueryBox(int64_t(r.x) - 1, int64_t(r.y) - 1, r.Right() + 1, r.Bottom() + 1, &near);
+  Rect grown;
+  for (int32_t slot : near) {
+    Merge m = TestMerge(index_->At(slot), r, &grown);
+    if (m == Merge::kContained) return true;
+    if (m == Merge::kGrown) {
+      index_->Kill(slot);
+      listStale_ = true;
+      AddRect(grown);
+      return true;
+    }
+  }
+  return false;
+}
+
 void Region::CutAround(const Rect& r) {
+  if (mask_ || index_) {
+    CutAroundKept(r);
+    return;
+  }
+  // The overlapped rectangles leave the list in order, then their pieces
+  // outside r are added back one by one.
+  Pieces pieces;
+  for (int32_t i = 0; i < rects_.GetCount();) {
+    const Rect s = rects_[i];
+    if (!s.Overlaps(r)) {
+      ++i;
+      continue;
+    }
+    rects_.Erase(i);
+    CutPieces(s, r, &pieces);
+  }
+  pieces.ForEach([this](const Rect& piece) { AddRect(piece); });
+}
+
+void Region::CutAroundKept(const Rect& r) {
   // Pixels cannot be cut by pieces: work on the cover as an indexed list
   // (the pieces added back may turn it into pixels again).
   if (mask_) {
     ToPlainList();
     index_.reset(new Index(rects_));
   }
-  // The overlapped rectangles leave the list in order, then their pieces
-  // outside r are added back one by one.
-  // Most cuts make a handful of pieces: keep them on the stack.
-  Rect local[16];
-  int localCount = 0;
-  std::vector<Rect> more;
-  auto collect = [&](const Rect& cell) {
-    if (localCount < 16) {
-      local[localCount++] = cell;
-    } else {
-      more.push_back(cell);
-    }
-  };
-  if (index_) {
-    std::vector<int32_t>& hits = index_->Scratch();
-    index_->Query(r, &hits);
-    for (int32_t slot : hits) {
-      CutPieces(index_->At(slot), r, collect);
-      index_->Kill(slot);
-      listStale_ = true;
-    }
-    index_->MaybeCompact();
-  } else {
-    for (int32_t i = 0; i < rects_.GetCount();) {
-      const Rect s = rects_[i];
-      if (!s.Overlaps(r)) {
-        ++i;
-        continue;
-      }
-      rects_.Erase(i);
-      CutPieces(s, r, collect);
-    }
+  Pieces pieces;
+  std::vector<int32_t>& hits = index_->Scratch();
+  index_->Query(r, &hits);
+  for (int32_t slot : hits) {
+    CutPieces(index_->At(slot), r, &pieces);
+    index_->Kill(slot);
+    listStale_ = true;
   }
-  for (int i = 0; i < localCount; ++i) AddRect(local[i]);
-  for (const Rect& piece : more) AddRect(piece);
+  index_->MaybeCompact();
+  pieces.ForEach([this](const Rect& piece) { AddRect(piece); });
 }
 
 Region Region::GetDifference(const Rect& r) const {

@@ -79,6 +79,18 @@ class Region {
 
   bool TryMergeRect(const Rect& rect);
   void CutAround(const Rect& rect);
+  // The steps above for a region kept as an index or as pixels, apart
+  // from the plain list's, so that the plain list's stay small.
+  __attribute__((noinline)) void RenewList() const;
+  __attribute__((noinline)) Region KeptAddedIntersection(const Rect& rect) const;
+  __attribute__((noinline)) void AddKeptPiecesOf(const Region& source, const Rect& area, int32_t dx,
+                                                 int32_t dy, const Rect& within);
+  __attribute__((noinline)) bool KeptTouches(const Rect& rect) const;
+  // True when the pixels took the rectangle; else the region is an index now.
+  __attribute__((noinline)) bool AddToMask(const Rect& rect);
+  __attribute__((noinline)) void AppendKept(const Rect& rect);
+  __attribute__((noinline)) bool TryMergeIndexed(const Rect& rect);
+  __attribute__((noinline)) void CutAroundKept(const Rect& rect);
   // Leaves the plain list up to date and drops the index and the mask.
   void ToPlainList();
   void MaybeBuildIndex();
