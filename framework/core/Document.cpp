@@ -1,7 +1,5 @@
 #include "framework/core/Document.h"
 
-#include <vector>
-
 namespace {
 
 const Rect kScreen(0, 0, Document::kScreenWidth, Document::kScreenHeight);
@@ -23,31 +21,37 @@ struct Cluster {
   int64_t covered;
 };
 
+// The clusters of one coalescing, on the stack.
+struct Clusters {
+  Cluster at[kMaxCoalesced];
+  size_t count = 0;
+};
+
 // Joins clusters a and b, with every cluster the growing box overlaps,
 // when the box is worth it. The boxes stay apart from each other.
-bool TryJoin(std::vector<Cluster>& clusters, size_t a, size_t b) {
-  std::vector<bool> in(clusters.size(), false);
+bool TryJoin(Clusters& clusters, size_t a, size_t b) {
+  bool in[kMaxCoalesced] = {};
   in[a] = in[b] = true;
-  Rect box = clusters[a].box;
-  box.Union(clusters[b].box);
-  int64_t covered = clusters[a].covered + clusters[b].covered;
+  Rect box = clusters.at[a].box;
+  box.Union(clusters.at[b].box);
+  int64_t covered = clusters.at[a].covered + clusters.at[b].covered;
   for (bool grown = true; grown;) {
     grown = false;
-    for (size_t k = 0; k < clusters.size(); ++k) {
-      if (in[k] || !box.Overlaps(clusters[k].box)) continue;
+    for (size_t k = 0; k < clusters.count; ++k) {
+      if (in[k] || !box.Overlaps(clusters.at[k].box)) continue;
       in[k] = true;
-      box.Union(clusters[k].box);
-      covered += clusters[k].covered;
+      box.Union(clusters.at[k].box);
+      covered += clusters.at[k].covered;
       grown = true;
     }
   }
   if (Area(box) > covered + covered / 4 + 256) return false;
-  clusters[a] = Cluster{box, covered};
+  clusters.at[a] = Cluster{box, covered};
   size_t kept = 0;
-  for (size_t k = 0; k < clusters.size(); ++k) {
-    if (k == a || !in[k]) clusters[kept++] = clusters[k];
+  for (size_t k = 0; k < clusters.count; ++k) {
+    if (k == a || !in[k]) clusters.at[kept++] = clusters.at[k];
   }
-  clusters.resize(kept);
+  clusters.count = kept;
   return true;
 }
 
@@ -76,20 +80,20 @@ Region Document::GetDirtyIn(const Rect& rect) const { return dirty_.GetAddedInte
 void Document::CoalesceDirty() {
   const int32_t count = dirty_.GetCount();
   if (count < 2 || count > kMaxCoalesced) return;
-  std::vector<Cluster> clusters;
-  clusters.reserve(size_t(count));
-  for (const Rect& r : dirty_.GetRects()) clusters.push_back(Cluster{r, Area(r)});
+  Clusters clusters;
+  for (const Rect& r : dirty_.GetRects()) clusters.at[clusters.count++] = Cluster{r, Area(r)};
   bool joined = false;
   for (bool again = true; again;) {
     again = false;
-    for (size_t a = 0; a < clusters.size() && !again; ++a) {
-      for (size_t b = a + 1; b < clusters.size() && !again; ++b) {
-        if (Meet(clusters[a].box, clusters[b].box) && TryJoin(clusters, a, b)) again = joined = true;
+    for (size_t a = 0; a < clusters.count && !again; ++a) {
+      for (size_t b = a + 1; b < clusters.count && !again; ++b) {
+        if (Meet(clusters.at[a].box, clusters.at[b].box) && TryJoin(clusters, a, b))
+          again = joined = true;
       }
     }
   }
   if (!joined) return;
   Region coalesced;
-  for (const Cluster& c : clusters) coalesced.AddRect(c.box);
+  for (size_t i = 0; i < clusters.count; ++i) coalesced.AddRect(clusters.at[i].box);
   dirty_.Swap(coalesced);
 }
