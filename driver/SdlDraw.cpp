@@ -197,41 +197,13 @@ void BlendPackedRows(SDL_Surface* source, int sx, int sy, int w, int h, SDL_Surf
   }
 }
 
-// SDL 1.2 leaves a target's alpha channel untouched when it blends onto it,
-// and ignores the surface alpha of a source with an alpha channel; both are
-// wanted here (a transparent layer drawn on, a picture fading in). Blends
-// 32-bit pixels "over" the target, with the target's own alpha composited
-// when it has one. False when a surface is not 32-bit: SDL then blits.
-bool BlendOver(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, int x, int y) {
+// The blend of BlendOver below for any 32-bit formats, one channel at a time.
+__attribute__((noinline)) void BlendComponents(SDL_Surface* source, int sx, int sy, int w, int h,
+                                               SDL_Surface* target, int x, int y,
+                                               uint32_t surfaceAlpha) {
   const SDL_PixelFormat* sf = source->format;
   const SDL_PixelFormat* tf = target->format;
-  if (sf->BytesPerPixel != 4 || tf->BytesPerPixel != 4) return false;
-  // Clip the source rectangle to the source, then the place to the target's clip.
-  int sx = from.x, sy = from.y, w = from.w, h = from.h;
-  if (sx < 0) { x -= sx; w += sx; sx = 0; }
-  if (sy < 0) { y -= sy; h += sy; sy = 0; }
-  if (sx + w > source->w) w = source->w - sx;
-  if (sy + h > source->h) h = source->h - sy;
-  const SDL_Rect& clip = target->clip_rect;
-  if (x < clip.x) { sx += clip.x - x; w -= clip.x - x; x = clip.x; }
-  if (y < clip.y) { sy += clip.y - y; h -= clip.y - y; y = clip.y; }
-  if (x + w > clip.x + clip.w) w = clip.x + clip.w - x;
-  if (y + h > clip.y + clip.h) h = clip.y + clip.h - y;
-  if (w <= 0 || h <= 0) return true;
-  const uint32_t surfaceAlpha = sf->alpha;
   const bool sourceAlpha = sf->Amask != 0, targetAlpha = tf->Amask != 0;
-  if (SDL_MUSTLOCK(source) && SDL_LockSurface(source) != 0) return true;
-  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
-    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
-    return true;
-  }
-  bool swapped = false;
-  if (PackedLayout(sf, tf, &swapped)) {
-    BlendPackedRows(source, sx, sy, w, h, target, x, y, surfaceAlpha, swapped);
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
-    return true;
-  }
   for (int j = 0; j < h; ++j) {
     const uint32_t* in = reinterpret_cast<const uint32_t*>(
         static_cast<const uint8_t*>(source->pixels) + (sy + j) * source->pitch) + sx;
@@ -268,6 +240,41 @@ bool BlendOver(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, i
       out[i] = pixel;
     }
   }
+}
+
+// SDL 1.2 leaves a target's alpha channel untouched when it blends onto it,
+// and ignores the surface alpha of a source with an alpha channel; both are
+// wanted here (a transparent layer drawn on, a picture fading in). Blends
+// 32-bit pixels "over" the target, with the target's own alpha composited
+// when it has one. False when a surface is not 32-bit: SDL then blits.
+bool BlendOver(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, int x, int y) {
+  const SDL_PixelFormat* sf = source->format;
+  const SDL_PixelFormat* tf = target->format;
+  if (sf->BytesPerPixel != 4 || tf->BytesPerPixel != 4) return false;
+  // Clip the source rectangle to the source, then the place to the target's clip.
+  int sx = from.x, sy = from.y, w = from.w, h = from.h;
+  if (sx < 0) { x -= sx; w += sx; sx = 0; }
+  if (sy < 0) { y -= sy; h += sy; sy = 0; }
+  if (sx + w > source->w) w = source->w - sx;
+  if (sy + h > source->h) h = source->h - sy;
+  const SDL_Rect& clip = target->clip_rect;
+  if (x < clip.x) { sx += clip.x - x; w -= clip.x - x; x = clip.x; }
+  if (y < clip.y) { sy += clip.y - y; h -= clip.y - y; y = clip.y; }
+  if (x + w > clip.x + clip.w) w = clip.x + clip.w - x;
+  if (y + h > clip.y + clip.h) h = clip.y + clip.h - y;
+  if (w <= 0 || h <= 0) return true;
+  const uint32_t surfaceAlpha = sf->alpha;
+  if (SDL_MUSTLOCK(source) && SDL_LockSurface(source) != 0) return true;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
+    return true;
+  }
+  bool swapped = false;
+  if (PackedLayout(sf, tf, &swapped)) {
+    BlendPackedRows(source, sx, sy, w, h, target, x, y, surfaceAlpha, swapped);
+  } else {
+    BlendComponents(source, sx, sy, w, h, target, x, y, surfaceAlpha);
+  }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
   return true;
@@ -285,6 +292,21 @@ void Blit(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_Rect* pl
   SDL_BlitSurface(source, from, target, place);
 }
 
+// The texture scaled to the source rectangle's size, then blitted.
+__attribute__((noinline)) void BlitScaled(SDL_Surface* texture, long long sw, long long sh,
+                                          SDL_Rect* source, SDL_Surface* target, SDL_Rect* place) {
+  // The copy is source-sized; a runaway source rectangle makes none.
+  if (sw <= 0 || sh <= 0 || texture->w <= 0 || texture->h <= 0 || sw > kMaxSurfaceSide ||
+      sh > kMaxSurfaceSide || sw * sh > kMaxSurfacePixels)
+    return;
+  SDL_Surface* copy = zoomSurface(texture, double(sw) / texture->w, double(sh) / texture->h,
+                                  SMOOTHING_ON);
+  if (!copy) return;
+  SDL_SetAlpha(copy, texture->flags & SDL_SRCALPHA, texture->format->alpha);
+  Blit(copy, source, target, place);
+  SDL_FreeSurface(copy);
+}
+
 void BlitTexture(SDL_Surface* target, const DrawCommand& c, int16_t x0, int16_t y0) {
   SDL_Surface* texture = g_boundTexture->native;
   int16_t u0 = Coordinate(c.vertex[0].u), v0 = Coordinate(c.vertex[0].v);
@@ -298,16 +320,7 @@ void BlitTexture(SDL_Surface* target, const DrawCommand& c, int16_t x0, int16_t 
     if (texture != target) Blit(texture, &source, target, &place);
     return;
   }
-  // The copy is source-sized; a runaway source rectangle makes none.
-  if (sw <= 0 || sh <= 0 || texture->w <= 0 || texture->h <= 0 || sw > kMaxSurfaceSide ||
-      sh > kMaxSurfaceSide || sw * sh > kMaxSurfacePixels)
-    return;
-  SDL_Surface* copy = zoomSurface(texture, double(sw) / texture->w, double(sh) / texture->h,
-                                  SMOOTHING_ON);
-  if (!copy) return;
-  SDL_SetAlpha(copy, texture->flags & SDL_SRCALPHA, texture->format->alpha);
-  Blit(copy, &source, target, &place);
-  SDL_FreeSurface(copy);
+  BlitScaled(texture, sw, sh, &source, target, &place);
 }
 
 void DrawRectangle(SDL_Surface* target, const DrawCommand& c) {
@@ -324,10 +337,8 @@ void DrawRectangle(SDL_Surface* target, const DrawCommand& c) {
   }
 }
 
-void DrawPrimitive(const DrawCommand* command) {
-  SDL_Surface* target = Target();
-  if (!command || !target) return;
-  const DrawCommand& c = *command;
+// The kinds other than rectangles, apart from the rectangles' blits.
+__attribute__((noinline)) void DrawShape(SDL_Surface* target, const DrawCommand& c) {
   const DrawVertex* v = c.vertex;
   uint32_t colour = v[0].colour;
   bool solid = !On(kStateTextured) && On(kStateFilled);
@@ -344,9 +355,6 @@ void DrawPrimitive(const DrawCommand* command) {
         filledTrigonColor(target, Coordinate(v[0].x), Coordinate(v[0].y), Coordinate(v[1].x),
                           Coordinate(v[1].y), Coordinate(v[2].x), Coordinate(v[2].y), colour);
       break;
-    case kDrawRectangle:
-      DrawRectangle(target, c);
-      break;
     case kDrawQuad:
       if (solid) {
         Sint16 xs[4], ys[4];
@@ -359,6 +367,16 @@ void DrawPrimitive(const DrawCommand* command) {
       break;
     default:
       break;
+  }
+}
+
+void DrawPrimitive(const DrawCommand* command) {
+  SDL_Surface* target = Target();
+  if (!command || !target) return;
+  if (command->kind == kDrawRectangle) {
+    DrawRectangle(target, *command);
+  } else {
+    DrawShape(target, *command);
   }
 }
 
