@@ -112,9 +112,11 @@ void ChildSnapshot::Take(Node* owner, const DynArray<T*>& children,
   firstPlace_ = int(s.places.size());
   placeCount_ = walked.GetCount();
   walkedCount_ = s.madeWalked;
+  // Appended one by one: the stacks have long reached their size, and a
+  // range insert is far more code than these loops.
   s.slots.push_back(owner);
-  s.slots.insert(s.slots.end(), children.begin(), children.end());
-  s.places.insert(s.places.end(), walked.begin(), walked.end());
+  for (T* child : children) s.slots.push_back(child);
+  for (int32_t place : walked) s.places.push_back(place);
 }
 
 ChildSnapshot::ChildSnapshot(Container* owner) {
