@@ -50,6 +50,10 @@ Canvas::Canvas(Texture* target) : target_(target) {
     clip_.w = target_->GetWidth();
     clip_.h = target_->GetHeight();
   }
+  // A frame's walk nests a few levels: room for them at once, instead of
+  // the stacks growing step by step in every frame.
+  originStack_.reserve(8);
+  clipStack_.reserve(8);
 }
 
 Canvas::~Canvas() = default;
