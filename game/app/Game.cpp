@@ -57,9 +57,11 @@ void Game::Frame(Texture* screen, float seconds, FramePaint* painted) {
     if (root_.IsDirty()) {
       LogFormat("RENDERING TRAVERSAL %d", ++renderCount_);
       if (painted) {
-        // In one step: growing the list rectangle by rectangle reallocates it.
+        // Room for all of them first: grown rectangle by rectangle, the
+        // frame's new list would be reallocated several times.
         const DynArray<Rect>& dirty = root_.DirtyRegion().GetRects();
-        painted->rects.insert(painted->rects.end(), dirty.begin(), dirty.end());
+        painted->rects.reserve(painted->rects.size() + size_t(dirty.GetCount()));
+        for (const Rect& r : dirty) painted->rects.push_back(r);
       }
       Canvas canvas(screen);
       canvas.SetClip(0, 0, Document::kScreenWidth, Document::kScreenHeight);
