@@ -533,12 +533,10 @@ Region Region::KeptAddedIntersection(const Rect& rect) const {
     mask_->Cover(rect, [&result](const Rect& r) { result.AddRect(r); });
     return result;
   }
-  if (index_) {
-    // Rectangles that miss the area add nothing; the others in list order.
-    std::vector<int32_t> hits;
-    index_->Query(rect, &hits);
-    for (int32_t slot : hits) result.AddRect(index_->At(slot).GetIntersection(rect));
-  }
+  // Rectangles that miss the area add nothing; the others in list order.
+  std::vector<int32_t> hits;
+  index_->Query(rect, &hits);
+  for (int32_t slot : hits) result.AddRect(index_->At(slot).GetIntersection(rect));
   return result;
 }
 
@@ -585,12 +583,10 @@ bool Region::KeptTouches(const Rect& rect) const {
     mask_->Cover(rect, [&any](const Rect&) { any = true; });
     return any;
   }
-  if (index_) {
-    std::vector<int32_t> hits;
-    index_->Query(rect, &hits);
-    for (int32_t slot : hits)
-      if (!index_->At(slot).GetIntersection(rect).IsEmpty()) return true;
-  }
+  std::vector<int32_t> hits;
+  index_->Query(rect, &hits);
+  for (int32_t slot : hits)
+    if (!index_->At(slot).GetIntersection(rect).IsEmpty()) return true;
   return false;
 }
 

@@ -79,8 +79,9 @@ class Region {
 
   bool TryMergeRect(const Rect& rect);
   void CutAround(const Rect& rect);
-  // The steps above for a region kept as an index or as pixels, apart
-  // from the plain list's, so that the plain list's stay small.
+  // The steps above for a region kept as an index or as pixels (called
+  // only when it is; AddKeptPiecesOf when the source is), apart from the
+  // plain list's, so that the plain list's stay small.
   __attribute__((noinline)) void RenewList() const;
   __attribute__((noinline)) Region KeptAddedIntersection(const Rect& rect) const;
   __attribute__((noinline)) void AddKeptPiecesOf(const Region& source, const Rect& area, int32_t dx,
