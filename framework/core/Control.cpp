@@ -104,6 +104,9 @@ void Control::Paint(Canvas* canvas) {
     if (!self.Alive()) return;
   }
   ClearPendingRegion();
+  // The painted list's block goes back, empty, for the next frame's.
+  pending.ClearKeepingRoom();
+  pending_.Swap(pending);
 }
 
 void Control::SetPosition(int32_t x, int32_t y) {

@@ -82,7 +82,7 @@ class Control : public Node {
   // moved to local coordinates would add it, without the copies.
   void InvalidateFromScreen(const Region& region, const Rect& screenBounds);
   void ClearPendingRegion() {
-    pending_.Clear();
+    pending_.ClearKeepingRoom();
     SetPendingSelf(false);
   }
   Region GetPendingRegion() const { return pending_; }

@@ -93,7 +93,7 @@ void Document::CoalesceDirty() {
     }
   }
   if (!joined) return;
-  Region coalesced;
-  for (size_t i = 0; i < clusters.count; ++i) coalesced.AddRect(clusters.at[i].box);
-  dirty_.Swap(coalesced);
+  // The clusters hold every rectangle: the region is refilled in place.
+  dirty_.ClearKeepingRoom();
+  for (size_t i = 0; i < clusters.count; ++i) dirty_.AddRect(clusters.at[i].box);
 }

@@ -25,7 +25,7 @@ class Document : public Group {
   // Screen coordinates; the part inside the screen is added.
   void InvalidateRect(const Rect& rect);
   void InvalidateRegion(const Region& region);
-  void ClearDirty() { dirty_.Clear(); }
+  void ClearDirty() { dirty_.ClearKeepingRoom(); }
   Region GetDirtyRegion() const { return dirty_; }
   const Region& DirtyRegion() const { return dirty_; }
   // Each dirty rectangle cut to the rectangle, added in index order.

@@ -86,6 +86,12 @@ class DynArray {
     return -1;
   }
 
+  // Empties the array and keeps the block for what is appended next.
+  void RemoveAll() {
+    for (int32_t i = 0; i < count_; ++i) data_[i] = T();
+    count_ = 0;
+  }
+
   // Frees the block: data null, count and capacity 0.
   void Clear() {
     delete[] data_;

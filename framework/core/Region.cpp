@@ -455,6 +455,13 @@ void Region::Clear() {
   rects_.Clear();
 }
 
+void Region::ClearKeepingRoom() {
+  index_.reset();
+  mask_.reset();
+  listStale_ = false;
+  rects_.RemoveAll();
+}
+
 void Region::ClipToScreen() {
   if (mask_) return;  // already inside the screen
   ToPlainList();

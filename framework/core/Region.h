@@ -37,6 +37,9 @@ class Region {
 
   // Frees the block.
   void Clear();
+  // Empties the region and keeps the list's block, for a region that is
+  // filled and emptied again every frame.
+  void ClearKeepingRoom();
   bool IsEmpty() const;
 
   // Cuts every rectangle to 0,0,800,600 and drops those left empty.

@@ -123,6 +123,30 @@ TEST(RegionLarge, FullScreenSwallowsEverything) {
   EXPECT_EQ(doc.GetDirtyRegion().GetBoundingBox(), Rect(0, 0, 800, 600));
 }
 
+// Emptied in place, as the dirty region is after every frame, a region
+// that had grown into an index or into pixels covers exactly what is added
+// next.
+TEST(RegionLarge, EmptiedInPlaceCoversOnlyWhatIsAddedNext) {
+  for (int before : {3, 60, 3000}) {  // a plain list, an index, pixels
+    SCOPED_TRACE(before);
+    Random random{unsigned(before)};
+    Document doc;
+    for (int i = 0; i < before; ++i) {
+      doc.InvalidateRect(
+          Rect(random.Next(790), random.Next(590), 1 + random.Next(14), 1 + random.Next(14)));
+    }
+    doc.ClearDirty();
+    EXPECT_FALSE(doc.IsDirty());
+    Pixels expected(800 * 600, 0);
+    for (int i = 0; i < 40; ++i) {
+      Rect r(random.Next(790), random.Next(590), 1 + random.Next(40), 1 + random.Next(40));
+      doc.InvalidateRect(r);
+      Paint(expected, r);
+    }
+    ExpectCover(doc.DirtyRegion(), expected);
+  }
+}
+
 TEST(RegionLarge, SmallFramesStayExact) {
   // Below a few hundred rectangles the list is the one the merge rules give.
   Document doc;
