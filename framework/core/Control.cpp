@@ -103,10 +103,10 @@ void Control::Paint(Canvas* canvas) {
     if (clip) CanvasPopClip(canvas);
     if (!self.Alive()) return;
   }
-  ClearPendingRegion();
-  // The painted list's block goes back, empty, for the next frame's.
-  pending.ClearKeepingRoom();
+  // The painted list's block goes back, emptied, for the next frame's;
+  // what Draw added goes with the local.
   pending_.Swap(pending);
+  ClearPendingRegion();
 }
 
 void Control::SetPosition(int32_t x, int32_t y) {

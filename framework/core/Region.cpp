@@ -449,10 +449,8 @@ void Region::MaybeUseMask() {
 }
 
 void Region::Clear() {
-  index_.reset();
-  mask_.reset();
-  listStale_ = false;
   rects_.Clear();
+  ClearKeepingRoom();  // the rest of the emptying; no block is left to keep
 }
 
 void Region::ClearKeepingRoom() {
