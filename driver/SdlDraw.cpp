@@ -177,6 +177,34 @@ inline void BlendPackedFour(const uint32_t* in, uint32_t* out, __m128i surfaceAl
 }
 #endif
 
+// The blends below ask for their source and target rows this many rows
+// ahead: each row of a picture is a short run of its own, too short for
+// the processor to fetch ahead of by itself, so a picture out of the cache
+// would otherwise wait for memory on every row.
+constexpr int kRowsAhead = 2;
+
+// Asks for the cache lines of `bytes` bytes at each pointer, to be read at
+// `in` and written at `out`. These two are always inlined: otherwise GCC
+// finds that a function which only prefetches has no effect, and drops its
+// calls.
+__attribute__((always_inline)) inline void PrefetchRow(const uint8_t* in, uint8_t* out,
+                                                       int bytes) {
+  for (int b = 0; b < bytes; b += 64) {
+    __builtin_prefetch(in + b);
+    __builtin_prefetch(out + b, 1);
+  }
+  __builtin_prefetch(in + bytes - 1);
+  __builtin_prefetch(out + bytes - 1, 1);
+}
+
+// Row j + kRowsAhead of a blend of w 32-bit pixels, when there is one.
+__attribute__((always_inline)) inline void PrefetchRowAhead(const uint8_t* in, int inPitch,
+                                                            uint8_t* out, int outPitch, int j,
+                                                            int w, int h) {
+  if (j + kRowsAhead < h)
+    PrefetchRow(in + kRowsAhead * inPitch, out + kRowsAhead * outPitch, w * 4);
+}
+
 // The blend below for PackedLayout formats, four pixels at a time where
 // the processor allows.
 void BlendPackedRows(SDL_Surface* source, int sx, int sy, int w, int h, SDL_Surface* target,
@@ -189,6 +217,8 @@ void BlendPackedRows(SDL_Surface* source, int sx, int sy, int w, int h, SDL_Surf
         static_cast<const uint8_t*>(source->pixels) + (sy + j) * source->pitch) + sx;
     uint32_t* out = reinterpret_cast<uint32_t*>(
         static_cast<uint8_t*>(target->pixels) + (y + j) * target->pitch) + x;
+    PrefetchRowAhead(reinterpret_cast<const uint8_t*>(in), source->pitch,
+                     reinterpret_cast<uint8_t*>(out), target->pitch, j, w, h);
     int i = 0;
 #ifdef __SSE2__
     for (; i + 4 <= w; i += 4) BlendPackedFour(in + i, out + i, alpha, swapped);
@@ -209,6 +239,8 @@ __attribute__((noinline)) void BlendComponents(SDL_Surface* source, int sx, int 
         static_cast<const uint8_t*>(source->pixels) + (sy + j) * source->pitch) + sx;
     uint32_t* out = reinterpret_cast<uint32_t*>(
         static_cast<uint8_t*>(target->pixels) + (y + j) * target->pitch) + x;
+    PrefetchRowAhead(reinterpret_cast<const uint8_t*>(in), source->pitch,
+                     reinterpret_cast<uint8_t*>(out), target->pitch, j, w, h);
     for (int i = 0; i < w; ++i) {
       const uint32_t s = in[i];
       uint32_t a = sourceAlpha ? Component(s, sf->Amask, sf->Ashift, sf->Aloss) : 255;
