@@ -38,6 +38,7 @@ Node* HitTester::VisitContainer(Node* node, int32_t x, int32_t y, int32_t depth)
   // Children the walks do not reach are never hit. By place into the live
   // list with a fresh range check each step: a refined visit may change it.
   const DynArray<int32_t>& walked = container->WalkedPlaces();
+  PrefetchHeads(container->Children(), walked);
   for (int32_t i = walked.GetCount() - 1; i >= 0; --i) {
     Control* child = i < walked.GetCount() ? container->GetChild(walked[i]) : nullptr;
     if (!child) continue;
@@ -57,6 +58,7 @@ Node* HitTester::VisitControl(Node* node, int32_t x, int32_t y) {
 Node* HitTester::VisitGroup(Node* node, int32_t x, int32_t y, int32_t depth) {
   Group* group = static_cast<Group*>(node);
   const DynArray<int32_t>& walked = group->WalkedPlaces();
+  PrefetchHeads(group->Children(), walked);
   for (int32_t i = walked.GetCount() - 1; i >= 0; --i) {
     Node* child = i < walked.GetCount() ? group->GetChild(walked[i]) : nullptr;
     if (!child) continue;

@@ -117,6 +117,7 @@ void ChildSnapshot::Take(Node* owner, const DynArray<T*>& children,
   s.slots.push_back(owner);
   for (T* child : children) s.slots.push_back(child);
   for (int32_t place : walked) s.places.push_back(place);
+  PrefetchHeads(children, walked);
 }
 
 ChildSnapshot::ChildSnapshot(Container* owner) {
