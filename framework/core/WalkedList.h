@@ -8,20 +8,6 @@
 #include "framework/core/DynArray.h"
 #include "framework/core/Node.h"
 
-// Asks for the head of each child at these places (its parent, flags and
-// bounds), which a walk reads next: a level out of the cache then waits
-// for memory once instead of once per child. Always inlined: otherwise GCC
-// finds that a function which only prefetches has no effect, and drops its
-// calls.
-template <typename T>
-__attribute__((always_inline)) inline void PrefetchHeads(const DynArray<T*>& children, const DynArray<int32_t>& places) {
-  for (int32_t place : places) {
-    const char* child = reinterpret_cast<const char*>(children[place]);
-    __builtin_prefetch(child);
-    __builtin_prefetch(child + 63);
-  }
-}
-
 template <typename T>
 class WalkedList {
  public:
@@ -52,3 +38,20 @@ class WalkedList {
   DynArray<int32_t> places_;
   bool stale_ = false;
 };
+
+// Asks for the head of each child at these places (its parent, flags and
+// bounds), which a walk reads next: a level out of the cache then waits
+// for memory once instead of once per child. Always inlined: otherwise GCC
+// finds that a function which only prefetches has no effect, and drops its
+// calls.
+template <typename T>
+__attribute__((always_inline)) inline void PrefetchHeads(const DynArray<T*>& children,
+                                                         const DynArray<int32_t>& places) {
+  for (int32_t place : places) {
+    // Its first 64 bytes, wherever they start in a cache line; reckoned as
+    // a number, as a small node ends before them.
+    const uintptr_t head = reinterpret_cast<uintptr_t>(children[place]);
+    __builtin_prefetch(reinterpret_cast<const void*>(head));
+    __builtin_prefetch(reinterpret_cast<const void*>(head + 63));
+  }
+}
