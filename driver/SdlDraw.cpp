@@ -2,6 +2,7 @@
 #include <SDL_gfxPrimitives.h>
 #include <SDL_rotozoom.h>
 
+#include <algorithm>
 #include <cmath>
 
 #ifdef __SSE2__
@@ -279,11 +280,15 @@ __attribute__((noinline)) void BlendComponents(SDL_Surface* source, int sx, int 
 // wanted here (a transparent layer drawn on, a picture fading in). Blends
 // 32-bit pixels "over" the target, with the target's own alpha composited
 // when it has one. False when a surface is not 32-bit: SDL then blits.
-bool BlendOver(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, int x, int y) {
-  const SDL_PixelFormat* sf = source->format;
-  const SDL_PixelFormat* tf = target->format;
-  if (sf->BytesPerPixel != 4 || tf->BytesPerPixel != 4) return false;
-  // Clip the source rectangle to the source, then the place to the target's clip.
+// The part of a blit from `from` to (x, y) that lands: the source
+// rectangle clipped to the source, then its place to the target's clip.
+struct BlitArea {
+  int sx, sy, w, h, x, y;
+  bool IsEmpty() const { return w <= 0 || h <= 0; }
+};
+
+BlitArea ClipBlit(const SDL_Surface* source, const SDL_Rect& from, const SDL_Surface* target,
+                  int x, int y) {
   int sx = from.x, sy = from.y, w = from.w, h = from.h;
   if (sx < 0) { x -= sx; w += sx; sx = 0; }
   if (sy < 0) { y -= sy; h += sy; sy = 0; }
@@ -294,7 +299,17 @@ bool BlendOver(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, i
   if (y < clip.y) { sy += clip.y - y; h -= clip.y - y; y = clip.y; }
   if (x + w > clip.x + clip.w) w = clip.x + clip.w - x;
   if (y + h > clip.y + clip.h) h = clip.y + clip.h - y;
-  if (w <= 0 || h <= 0) return true;
+  return BlitArea{sx, sy, w, h, x, y};
+}
+
+bool BlendOver(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, int placeX,
+               int placeY) {
+  const SDL_PixelFormat* sf = source->format;
+  const SDL_PixelFormat* tf = target->format;
+  if (sf->BytesPerPixel != 4 || tf->BytesPerPixel != 4) return false;
+  const BlitArea area = ClipBlit(source, from, target, placeX, placeY);
+  if (area.IsEmpty()) return true;
+  const int sx = area.sx, sy = area.sy, w = area.w, h = area.h, x = area.x, y = area.y;
   const uint32_t surfaceAlpha = sf->alpha;
   if (SDL_MUSTLOCK(source) && SDL_LockSurface(source) != 0) return true;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
@@ -319,8 +334,35 @@ bool NeedsOwnBlend(const SDL_Surface* source, const SDL_Surface* target) {
   return target->format->Amask != 0 || (source->format->Amask != 0 && source->format->alpha < 255);
 }
 
+// The most lines of the source PrefetchBlit asks for in one blit, so that
+// a large one does not flood the memory queue.
+constexpr int kBlitPrefetchLines = 128;
+
+// SDL blits row by row, and each row of a picture is a short run of its
+// own: a blit out of the cache would wait for memory on every row. Asks
+// for its first rows at once, source and target, up to kBlitPrefetchLines
+// lines of the source; a glyph or a small picture comes whole. Always
+// inlined, as PrefetchRow is.
+__attribute__((always_inline)) inline void PrefetchBlit(const SDL_Surface* source,
+                                                        const SDL_Rect& from, SDL_Surface* target,
+                                                        int x, int y) {
+  if (source->format->BytesPerPixel != 4 || target->format->BytesPerPixel != 4) return;
+  // Pixels that need a lock may not be there before it.
+  if (SDL_MUSTLOCK(source) || SDL_MUSTLOCK(target)) return;
+  const BlitArea area = ClipBlit(source, from, target, x, y);
+  if (area.IsEmpty()) return;
+  const int bytes = area.w * 4;
+  const int rows = std::min(area.h, std::max(1, kBlitPrefetchLines / (bytes / 64 + 2)));
+  const uint8_t* in = static_cast<const uint8_t*>(source->pixels) + area.sy * source->pitch +
+                      area.sx * 4;
+  uint8_t* out = static_cast<uint8_t*>(target->pixels) + area.y * target->pitch + area.x * 4;
+  for (int j = 0; j < rows; ++j)
+    PrefetchRow(in + j * source->pitch, out + j * target->pitch, bytes);
+}
+
 void Blit(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_Rect* place) {
   if (NeedsOwnBlend(source, target) && BlendOver(source, *from, target, place->x, place->y)) return;
+  PrefetchBlit(source, *from, target, place->x, place->y);
   SDL_BlitSurface(source, from, target, place);
 }
 
