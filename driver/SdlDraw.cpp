@@ -275,11 +275,6 @@ __attribute__((noinline)) void BlendComponents(SDL_Surface* source, int sx, int 
   }
 }
 
-// SDL 1.2 leaves a target's alpha channel untouched when it blends onto it,
-// and ignores the surface alpha of a source with an alpha channel; both are
-// wanted here (a transparent layer drawn on, a picture fading in). Blends
-// 32-bit pixels "over" the target, with the target's own alpha composited
-// when it has one. False when a surface is not 32-bit: SDL then blits.
 // The part of a blit from `from` to (x, y) that lands: the source
 // rectangle clipped to the source, then its place to the target's clip.
 struct BlitArea {
@@ -302,6 +297,11 @@ BlitArea ClipBlit(const SDL_Surface* source, const SDL_Rect& from, const SDL_Sur
   return BlitArea{sx, sy, w, h, x, y};
 }
 
+// SDL 1.2 leaves a target's alpha channel untouched when it blends onto it,
+// and ignores the surface alpha of a source with an alpha channel; both are
+// wanted here (a transparent layer drawn on, a picture fading in). Blends
+// 32-bit pixels "over" the target, with the target's own alpha composited
+// when it has one. False when a surface is not 32-bit: SDL then blits.
 bool BlendOver(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, int placeX,
                int placeY) {
   const SDL_PixelFormat* sf = source->format;
@@ -352,6 +352,7 @@ __attribute__((always_inline)) inline void PrefetchBlit(const SDL_Surface* sourc
   const BlitArea area = ClipBlit(source, from, target, x, y);
   if (area.IsEmpty()) return;
   const int bytes = area.w * 4;
+  // A row spans at most bytes / 64 + 2 lines.
   const int rows = std::min(area.h, std::max(1, kBlitPrefetchLines / (bytes / 64 + 2)));
   const uint8_t* in = static_cast<const uint8_t*>(source->pixels) + area.sy * source->pitch +
                       area.sx * 4;
