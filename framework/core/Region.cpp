@@ -622,15 +622,7 @@ bool Region::AddToMask(const Rect& rect) {
 }
 
 void Region::AppendKept(const Rect& rect) {
-  if (mask_ && Rect(0, 0, kScreenWidth, kScreenHeight).Contains(rect)) {
-    mask_->Set(rect);
-    listStale_ = true;
-    return;
-  }
-  if (mask_) {
-    ToPlainList();
-    index_.reset(new Index(rects_));
-  }
+  if (mask_ && AddToMask(rect)) return;
   index_->Append(rect);
   listStale_ = true;
   MaybeUseMask();
